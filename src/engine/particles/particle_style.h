@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/particles/ranges.h"
+
+namespace engine {
+
+/// Where particles start and which way they fly. The axis of each shape is its object's forward one.
+enum class EmitterShape {
+    Sphere,  ///< Outward in all directions.
+    Dome,    ///< The forward half of a sphere.
+    Cone,    ///< From a disc, at most `angle` off the axis.
+    Ring,    ///< From a circle's rim, outward and `angle` toward the axis.
+    Box,     ///< From anywhere in `box`, along the axis.
+};
+
+/// What a particle is drawn as.
+enum class ParticleLook {
+    Ball,    ///< A faceted ball: smoke, fire, drops.
+    Cube,    ///< Debris.
+    Streak,  ///< A sliver along its way: sparks.
+    Glow,    ///< A soft spot that faces the camera.
+    Ring,    ///< A flat hoop round the emitter's axis.
+};
+
+/// An emitter's place in the world.
+struct EmitterPlace {
+    Vec3 position{0};
+    Quat rotation = kNoRotation;
+    float scale = 1;
+};
+
+/// One particle at one moment, in world space.
+struct ParticlePose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 size;
+    Color color;
+};
+
+/// How the particles of one system start, move and look. Lengths are metres at scale 1.
+struct ParticleStyle {
+    EmitterShape shape = EmitterShape::Sphere;
+    float radius = 0;
+    float angle = 0;  ///< Degrees; see the shapes.
+    Vec3 box{1};
+
+    Range life{1};      ///< Seconds.
+    Range speed{0};     ///< Metres a second, at birth.
+    float gravity = 0;  ///< Metres a second squared, downward; smoke has less than 0.
+    float drag = 0;     ///< Speed falls to about a third in 1 / drag seconds.
+    float pull = 0;     ///< The share of the way to the emitter's centre that a particle is drawn over its life.
+    float swirl = 0;    ///< Degrees a second round the emitter's axis.
+    Range spin{0};      ///< Degrees a second round an axis of the particle's own.
+
+    ParticleLook look = ParticleLook::Ball;
+    bool glows = false;            ///< Gives its own light instead of being lit.
+    Range size{0.2f};              ///< Metres across.
+    float stretch = 4;             ///< How many times longer than wide a streak is.
+    OverLife<float> grow{{1.0f}};  ///< Times its size.
+    OverLife<Color> color{{kWhite}};
+
+    /// The particle that `seed` stands for, `age` seconds into a life of `lifetime`.
+    ParticlePose pose(std::uint32_t seed, float age, float lifetime, const EmitterPlace& from) const;
+};
+
+}  // namespace engine
