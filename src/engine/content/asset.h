@@ -9,7 +9,7 @@ namespace engine {
 /// A field that names something shared and unchanging in the content folder: a sprite, a sound, a model. It stays
 /// loaded for the whole run. Content writes its path without the extension, or `none`.
 ///
-/// A T is either a described record, read from `<path>.yaml` or written in place, or has
+/// A T is either a described or self-reading record, read from `<path>.yaml` or written in place, or has
 /// `static std::shared_ptr<T> load(const std::string& path)`.
 template <class T>
 class Asset {

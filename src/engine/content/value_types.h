@@ -170,7 +170,7 @@ template <class T>
 class AssetType final : public Copyable<Asset<T>> {
     void load(void* value, const Node& node, const LoadContext&) const override {
         Asset<T>& asset = this->as(value);
-        if constexpr (Described<T>) {
+        if constexpr (Described<T> || requires { T::fromContent(node); }) {
             if (!node.isScalar() && !isNone(node)) {
                 // Equal definitions share one asset, so a template that is stamped many times is read once.
                 const auto [kept, path] = content().keep(typeid(T), node.fingerprint(),

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/math/vector.h"
+
+namespace engine {
+
+/// No picture can be had. The text is one line that says what to do.
+class DisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Draws the running game, in a window or off screen, at the Screen's window size. Make it after the Game and end it
+/// before: it keeps GPU copies of the run's assets.
+class Display {
+public:
+    struct WindowOptions {
+        std::string title;
+        bool fullscreen = false;
+    };
+
+    /// Off screen: needs no desktop.
+    Display();
+    explicit Display(const WindowOptions& options);
+    ~Display();
+
+    /// Draws the current frame and shows it; off screen, waits until it is finished.
+    void draw();
+    /// Draws the current frame at the best quality into a PNG file.
+    void saveScreenshot(const std::filesystem::path& file);
+
+private:
+    struct Inner;
+    std::unique_ptr<Inner> inner_;
+};
+
+}  // namespace engine

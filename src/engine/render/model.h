@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/bounds.h"
+#include "engine/math/color.h"
+
+namespace engine {
+
+class Node;
+
+/// A flat-shaded mesh, merged from a list of simple shapes: see docs/content/models.md.
+struct Model {
+    static constexpr int kNoSlot = -1;
+    /// Level n of detail holds the shapes that are at least kDetailSizes[n] across.
+    static constexpr std::array kDetailSizes{0.0f, 0.06f, 0.12f, 0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
+
+    struct Vertex {
+        Vec3 position;
+        Vec3 normal;
+        Color color;
+        float shade = 1;  ///< Darkens the colour toward the foot of a shape.
+        int slot = kNoSlot;
+        bool glows = false;
+    };
+
+    /// The first so many vertices and indices.
+    struct Extent {
+        int vertices = 0;
+        int indices = 0;
+    };
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;  ///< Triangles, clockwise from outside; those of the largest shapes first.
+    std::array<Extent, kDetailSizes.size()> details;
+    std::vector<std::string> slots;
+    Bounds bounds;
+
+    static Model fromContent(const Node& node);
+};
+
+}  // namespace engine
