@@ -6,6 +6,7 @@
 
 #include "engine/base/services.h"
 #include "engine/math/vector.h"
+#include "engine/platform/date.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
@@ -14,10 +15,15 @@ class Registry;
 
 /// How a run is set up. Also a service, for the systems that it concerns.
 struct GameOptions {
+    enum class Ads { All, Rewarded, None };
+
     std::filesystem::path contentFolder = "content";
     std::filesystem::path dataFolder;  ///< Where preferences and analytics are kept.
     glm::ivec2 windowSize{1280, 720};
     std::uint64_t seed = 1;
+    Ads ads = Ads::Rewarded;   ///< Which kinds of ad load.
+    std::optional<Date> date;  ///< Stands in for the calendar.
+    bool mute = false;         ///< No sound device is opened.
     bool verbose = false;
 };
 

@@ -1,0 +1,38 @@
+#include "engine/audio/sound_source.h"
+
+#include "engine/audio/mixer.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+void SoundSource::describe(Description<SoundSource>& d) {
+    SETTINGS(d, clip, loop, playOnEnable, volume, range);
+    OPERATIONS(d, play, stop);
+}
+
+void SoundSource::onEnable() {
+    if (playOnEnable) play();
+}
+
+void SoundSource::play() {
+    mixer().stop(clipVoice_);
+    if (clip && live()) clipVoice_ = mixer().start(*this, clip, loop);
+}
+
+void SoundSource::playOnce(Asset<Sound> sound) {
+    if (sound && live()) mixer().start(*this, sound, false);
+}
+
+void SoundSource::stop() {
+    mixer().stopAllOf(*this);
+}
+
+bool SoundSource::isPlaying() const {
+    return std::ranges::any_of(mixer().voices(), [&](const Voice& voice) { return voice.source.orNull() == this; });
+}
+
+float SoundSource::heardVolume() const {
+    return std::clamp(volume, 0.0f, 1.0f);
+}
+
+}  // namespace engine
