@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <typeindex>
 
 #include "engine/base/services.h"
@@ -22,6 +23,7 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     bool exists(const std::string& file) const;
     std::string readBytes(const std::string& file) const;
+    const std::set<std::string>& filesRead() const { return filesRead_; }
     /// The parsed `<path>.yaml`.
     const Node& document(const std::string& path);
     /// Makes `yaml` stand for `<path>.yaml`, as a test's small fixture does.
@@ -41,6 +43,7 @@ private:
     std::filesystem::path locate(const std::string& file) const;
 
     std::filesystem::path folder_;
+    mutable std::set<std::string> filesRead_;
     std::map<std::string, Node> documents_;
     std::map<std::string, Ref<SceneObject>> templates_;
     std::map<std::string, Color, std::less<>> palette_;

@@ -46,8 +46,10 @@ public:
 
     /// A scalar that reports this node's place.
     Node withText(std::string text) const;
-    /// A copy in which `$name` and `${name}` stand for the entries of `arguments`, or else of `defaults`.
-    Node substituted(const Node& defaults, const Node* arguments) const;
+    /// A copy in which `$name` and `${name}` stand for the entries of the map `arguments`.
+    Node substituted(const Node& arguments) const;
+    /// A copy of this map with the entries of `other` put in.
+    Node overlaid(const Node& other) const;
 
     /// A short text that is the same for nodes that say the same.
     std::string fingerprint() const;
@@ -56,6 +58,9 @@ public:
 
 private:
     friend class NodeReader;
+
+    void substitute(const Node& arguments);
+    void spell(std::string& into) const;
 
     Kind kind_ = Kind::Nothing;
     int line_ = 0;

@@ -14,7 +14,7 @@ class SceneObject;
 using SceneKeys = std::map<std::string, std::string>;
 
 /// A scene that has been built behind the current one and is waiting to replace it.
-class SceneLoad {
+class SceneLoad : public std::enable_shared_from_this<SceneLoad> {
 public:
     static constexpr float kReady = 0.9f;  ///< Progress stops here until the switch is allowed.
 
@@ -27,7 +27,7 @@ private:
     friend class Scenes;
     std::string name_;
     std::vector<Ref<SceneObject>> roots_;
-    std::weak_ptr<SceneLoad> self_;
+    bool used_ = false;
 };
 
 /// Which scene is running, and the change to another. A scene named N is the file scenes/N.yaml.
@@ -40,7 +40,7 @@ public:
     /// Counts scene changes, so that a system can tell that one has happened.
     int changes() const { return changes_; }
 
-    /// Builds the scene without starting it. An unknown or broken scene is a ContentError and changes nothing.
+    /// Builds the scene without starting it. An unknown or broken scene is a Fault and changes nothing.
     std::shared_ptr<SceneLoad> prepare(const std::string& name);
     /// Changes to that scene at the end of this frame.
     void load(const std::string& name) { prepare(name)->allowSwitch(); }

@@ -21,6 +21,16 @@ struct LoadContext {
 
     /// Follows a reference as content writes it; null for `none`.
     SceneObject* resolve(const Node& reference) const;
+
+    /// What `search` first finds in ever wider trees: the object's, its parent's, and so on to the whole scene.
+    template <class T, class F>
+    T* nearest(F search) const {
+        for (SceneObject* tree : surroundings()) {
+            if (T* found = search(*tree)) return found;
+        }
+        return nullptr;
+    }
+    std::vector<SceneObject*> surroundings() const;
 };
 
 /// A value somewhere in memory, with its type.

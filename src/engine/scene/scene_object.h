@@ -93,6 +93,7 @@ public:
     void setPosition(const Vec3& position);
     void setRotation(const Quat& rotation);
     void setAngles(const Vec3& degrees) { setRotation(fromAngles(degrees)); }
+    void setWorldScale(const Vec3& scale);
     void moveBy(const Vec3& worldOffset) { setPosition(position() + worldOffset); }
     void moveAlongOwnAxes(const Vec3& offset) { moveBy(rotation() * offset); }
     void turnAboutOwnAxes(const Vec3& degrees) { setLocalRotation(localRotation_ * fromAngles(degrees)); }
@@ -192,6 +193,7 @@ private:
     void markMoved();
     void updateActivity();
     void setActiveBelow(bool parentActive, std::vector<Component*>& affected);
+    static void catchUp(const std::vector<Component*>& affected, bool activating);
     void collectComponents(Search search, std::vector<Component*>& into) const;
     /// Adds a component without creating it.
     Component& attach(const TypeInfo& type, bool enabled);

@@ -31,10 +31,9 @@ public:
     void finishRemovals();
 
     enum class Ending { SceneChange, Quit };
-    /// Disables all, says farewell to all, then frees all. A scene change spares what is kept across scenes.
+    /// Disables all, says farewell to all, then frees all. A scene change spares templates and what is kept across
+    /// scenes.
     void endScene(Ending ending);
-
-    ~World();
 
 private:
     friend class Component;
@@ -53,6 +52,9 @@ private:
         std::unordered_map<std::string, Group> groups_;
     };
 
+    void link(SceneObject& object, SceneObject* parent);
+    void unlink(SceneObject& object);
+    void destroy(SceneObject& object);
     void admit(SceneObject& object);
     void joinPhases(Component& component);
     void leavePhases(Component& component);

@@ -1,0 +1,40 @@
+#include "engine/content/object_builder.h"
+
+#include "engine/scene/world.h"
+
+namespace engine {
+
+ObjectBuilder::ObjectBuilder(std::vector<ObjectPlan> plans) : plans_(std::move(plans)) {
+    for (const ObjectPlan& plan : plans_) roots_.push_back(&make(plan, nullptr));
+}
+
+ObjectBuilder::~ObjectBuilder() {
+    if (finished_) return;
+    for (SceneObject* root : roots_) service<World>().release(*root);
+}
+
+SceneObject& ObjectBuilder::make(const ObjectPlan& plan, SceneObject* parent) {
+    SceneObject& object = service<World>().makeDetached(plan.name.empty() ? "Object" : plan.name, parent);
+    object.tag_ = plan.tag;
+    object.layer_ = plan.layer;
+    object.shown_ = plan.shown;
+    object.localPosition_ = plan.at;
+    object.localRotation_ = fromAngles(plan.turn);
+    object.localScale_ = plan.scale;
+    for (const auto& component : plan.components) {
+        components_.emplace_back(&object.attach(*component.type, component.enabled), &component);
+    }
+    for (const ObjectPlan& child : plan.children) make(child, &object);
+    return object;
+}
+
+void ObjectBuilder::finish() {
+    for (const auto& [component, plan] : components_) {
+        const LoadContext context{&component->object(), roots_};
+        for (const Node* field : plan->fields) plan->type->loadField(component, *field, context);
+    }
+    for (const auto& [component, plan] : components_) plan->type->finishLoading(component, *plan->node);
+    finished_ = true;
+}
+
+}  // namespace engine
