@@ -48,5 +48,6 @@ private:
     void startRun();
     void endRun();
 
+    std::filesystem::path scratch_;
     std::vector<std::string> messages_;
 };

@@ -20,6 +20,11 @@ struct Clock {
     std::int64_t frame = 0;    ///< Frames begun so far.
 
     double realNow() const { return static_cast<double>(frame) / 60; }
+    void advance() {
+        ++frame;
+        delta = kStep * scale;
+        now += static_cast<double>(scale) / 60;
+    }
 };
 
 inline float frameTime() {

@@ -1,0 +1,81 @@
+#include "engine/game.h"
+
+#include "engine/audio/components.h"
+#include "engine/content/registry.h"
+#include "engine/content/scenes.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+void registerEngineComponents(Registry& registry) {
+    registerAudioComponents(registry);
+}
+
+template <class F>
+void tellEveryComponent(F call) {
+    for (Component* component : componentsInScene()) guarded(*component, [&] { call(*component); });
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options, void (*registerComponents)(Registry&)) {
+    services_.provide(std::make_shared<GameOptions>(options));
+    service<Log>().verbose = options.verbose;
+    services_.provide(std::make_shared<Random>(options.seed));
+    services_.provide(std::make_shared<Content>(options.contentFolder));
+    service<Screen>().setWindowSize(options.windowSize);
+
+    registerEngineComponents(service<Registry>());
+    registerComponents(service<Registry>());
+}
+
+Game::~Game() {
+    quit();
+}
+
+void Game::open(const std::string& scene) {
+    scenes().load(scene);
+    scenes().switchIfAllowed();
+}
+
+void Game::frame() {
+    World& world = service<World>();
+    Scheduler& scheduler = service<Scheduler>();
+    service<Clock>().advance();
+
+    world.runFirstRuns();
+    stepPhysics();
+    world.runPhase(Component::Call::Frame);
+    scheduler.run(Scheduler::Moment::Frame);
+    world.runPhase(Component::Call::LateFrame);
+    world.runPhase(Component::Call::InterfacePass);
+    scheduler.run(Scheduler::Moment::FrameEnd);
+    world.finishRemovals();
+    scenes().switchIfAllowed();
+}
+
+void Game::stepPhysics() {
+    Clock& clock = service<Clock>();
+    const float frameDelta = std::exchange(clock.delta, kStep);
+    for (physicsDebt_ += frameDelta; physicsDebt_ + Clock::kTolerance >= kStep; physicsDebt_ -= kStep) {
+        service<World>().runPhase(Component::Call::PhysicsStep);
+        service<Scheduler>().run(Scheduler::Moment::PhysicsStep);
+    }
+    clock.delta = frameDelta;
+}
+
+void Game::setPaused(bool paused) {
+    tellEveryComponent([&](Component& component) { component.onPause(paused); });
+}
+
+void Game::quit() {
+    if (std::exchange(hasQuit_, true)) return;
+    tellEveryComponent([](Component& component) { component.onQuit(); });
+    service<World>().endScene(World::Ending::Quit);
+}
+
+}  // namespace engine

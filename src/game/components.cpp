@@ -1,0 +1,4 @@
+#include "game/components.h"
+
+void registerGameComponents([[maybe_unused]] Registry& registry) {
+}
