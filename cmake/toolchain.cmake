@@ -15,8 +15,8 @@ find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let a precompiled header be cached, and let several checkouts share one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        ${CCACHE} base_dir=${CMAKE_SOURCE_DIR} hash_dir=false depend_mode=true
-        sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+        env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options(-fpch-preprocess)
 endif()
 

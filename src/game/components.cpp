@@ -1,4 +1,3 @@
 #include "game/components.h"
 
-void registerGameComponents([[maybe_unused]] Registry& registry) {
-}
+void registerGameComponents([[maybe_unused]] Registry& registry) {}

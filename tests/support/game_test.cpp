@@ -67,5 +67,6 @@ std::vector<std::string> GameTest::takeFaults() {
 }
 
 int GameTest::logged(std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(messages_, [&](auto& message) { return message.find(text) != message.npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(messages_, [&](auto& message) { return message.find(text) != message.npos; }));
 }

@@ -54,7 +54,8 @@ Node Node::parse(const std::string& yaml, const std::string& file) {
 }
 
 void Node::reject(const std::string& problem) const {
-    throw ContentError(fmt::format("{}:{}: {}{}", file_ ? *file_ : "?", line_, key_.empty() ? "" : key_ + ": ", problem));
+    throw ContentError(
+        fmt::format("{}:{}: {}{}", file_ ? *file_ : "?", line_, key_.empty() ? "" : key_ + ": ", problem));
 }
 
 const std::string& Node::text() const {

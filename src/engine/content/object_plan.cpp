@@ -14,7 +14,8 @@ void applyOwnProperties(const Node& node, ObjectPlan& plan) {
     if (const Node* tag = node.find("tag")) plan.tag = detail::isNone(*tag) ? "" : tag->text();
     if (const Node* shown = node.find("shown")) plan.shown = shown->flag();
     if (const Node* at = node.find("at")) plan.at = readValue<Vec3>(*at);
-    if (const Node* turn = node.find("turn")) plan.turn = turn->isList() ? readValue<Vec3>(*turn) : kUp * turn->number();
+    if (const Node* turn = node.find("turn"))
+        plan.turn = turn->isList() ? readValue<Vec3>(*turn) : kUp * turn->number();
     if (const Node* scale = node.find("scale")) {
         plan.scale = readValue<Vec3>(*scale);
         if (scale->isList() && scale->items().size() == 2) plan.scale.z = 1;
@@ -60,7 +61,8 @@ Found findPlan(std::vector<ObjectPlan>& plans, std::size_t count, std::string_vi
     for (std::size_t i = 0; i < count; ++i) {
         if (plans[i].name == name) return {&plans, i};
         if (!atAnyDepth) continue;
-        if (const Found found = findPlan(plans[i].children, plans[i].children.size(), name, true); found.list) return found;
+        if (const Found found = findPlan(plans[i].children, plans[i].children.size(), name, true); found.list)
+            return found;
     }
     return {};
 }
@@ -112,7 +114,8 @@ void ObjectPlanner::apply(const Node& node, ObjectPlan& plan, const Node* moreAr
     node.allowOnly({"name", "tag", "layer", "shown", "at", "turn", "scale", "use", "with", "params", "components",
                     "children", "grid", "place", "repeat", "when"});
     const Node* arguments = node.find("with");
-    if (moreArguments) arguments = arguments ? &madeNodes_.emplace_back(arguments->overlaid(*moreArguments)) : moreArguments;
+    if (moreArguments)
+        arguments = arguments ? &madeNodes_.emplace_back(arguments->overlaid(*moreArguments)) : moreArguments;
 
     if (const Node* use = node.find("use")) {
         for (const Node* path : use->oneOrMany()) applyTemplate(path->text(), *path, arguments, plan);
@@ -153,7 +156,8 @@ bool ObjectPlanner::chosen(const Node& entry) const {
     return !conditions || std::ranges::all_of(conditions->entries(), [&](const Node& condition) {
         const auto key = keys_.find(condition.key());
         if (key == keys_.end()) condition.reject("the scene declares no such key");
-        return std::ranges::any_of(condition.oneOrMany(), [&](const Node* value) { return value->text() == key->second; });
+        return std::ranges::any_of(condition.oneOrMany(),
+                                   [&](const Node* value) { return value->text() == key->second; });
     });
 }
 
@@ -165,7 +169,8 @@ void ObjectPlanner::add(const Node& entry, std::vector<ObjectPlan>& into) {
     if (entry.find("place")) {
         addPlacements(entry, into);
     } else {
-        if (const Node* arguments = entry.find("with"); arguments && !entry.find("use")) checkArguments(*arguments, nullptr);
+        if (const Node* arguments = entry.find("with"); arguments && !entry.find("use"))
+            checkArguments(*arguments, nullptr);
         apply(entry, into.emplace_back());
     }
 
@@ -177,7 +182,8 @@ void ObjectPlanner::add(const Node& entry, std::vector<ObjectPlan>& into) {
     const Vec3 step = readValue<Vec3>(repeat->at("step"));
     const std::size_t end = into.size();
     for (int copy = 1; copy < count; ++copy) {
-        for (std::size_t i = first; i < end; ++i) into.emplace_back(ObjectPlan(into[i])).at += step * static_cast<float>(copy);
+        for (std::size_t i = first; i < end; ++i)
+            into.emplace_back(ObjectPlan(into[i])).at += step * static_cast<float>(copy);
     }
 }
 
@@ -217,7 +223,8 @@ void ObjectPlanner::addGrid(const Node& grid, std::vector<ObjectPlan>& into) {
             if (!meaning && mark != "." && mark != " ") rows[row].reject(fmt::format("the legend has no \"{}\"", mark));
             if (!meaning) continue;
 
-            const Vec3 centre((column - (marks.size() - 1) / 2.0) * cell.x, 0, ((rows.size() - 1) / 2.0 - row) * cell.y);
+            const Vec3 centre((column - (marks.size() - 1) / 2.0) * cell.x, 0,
+                              ((rows.size() - 1) / 2.0 - row) * cell.y);
             for (ObjectPlan& plan : planObjects(*meaning)) into.emplace_back(std::move(plan)).at += centre;
         }
     }

@@ -25,7 +25,8 @@ class FloatsType final : public Copyable<T> {
     void load(void* value, const Node& node, const LoadContext&) const override { this->as(value) = Read(node); }
     std::string text(const void* value) const override {
         std::string all;
-        for (std::size_t i = 0; i < kCount; ++i) all += (i ? ", " : "") + floatText(static_cast<const float*>(value)[i]);
+        for (std::size_t i = 0; i < kCount; ++i)
+            all += (i ? ", " : "") + floatText(static_cast<const float*>(value)[i]);
         return "[" + all + "]";
     }
     Place member(void* value, std::string_view name) const override {
@@ -42,7 +43,8 @@ template <class V>
 V readVector(const Node& node) {
     if (node.isScalar()) return V(node.number());
     const std::vector<Node>& items = node.items();
-    if (items.size() < 2 || items.size() > V::length()) node.reject(fmt::format("expected {} numbers", V::length()));
+    if (items.size() < 2 || std::ssize(items) > V::length())
+        node.reject(fmt::format("expected {} numbers", V::length()));
     V vector(0);
     for (std::size_t axis = 0; axis < items.size(); ++axis) vector[static_cast<int>(axis)] = items[axis].number();
     return vector;
@@ -58,14 +60,30 @@ Color readColor(const Node& node) {
     return color->withOpacity(node.withText(node.text().substr(space)).number());
 }
 
-bool readFlag(const Node& node) { return node.flag(); }
-int readWhole(const Node& node) { return node.whole(); }
-float readNumber(const Node& node) { return node.number(); }
-std::string readText(const Node& node) { return node.text(); }
-std::string writeFlag(const bool& value) { return value ? "true" : "false"; }
-std::string writeWhole(const int& value) { return std::to_string(value); }
-std::string writeNumber(const float& value) { return floatText(value); }
-std::string writeText(const std::string& value) { return value; }
+bool readFlag(const Node& node) {
+    return node.flag();
+}
+int readWhole(const Node& node) {
+    return node.whole();
+}
+float readNumber(const Node& node) {
+    return node.number();
+}
+std::string readText(const Node& node) {
+    return node.text();
+}
+std::string writeFlag(const bool& value) {
+    return value ? "true" : "false";
+}
+std::string writeWhole(const int& value) {
+    return std::to_string(value);
+}
+std::string writeNumber(const float& value) {
+    return floatText(value);
+}
+std::string writeText(const std::string& value) {
+    return value;
+}
 
 class ObjectListType final : public SequenceType {
     static ObjectList& as(void* value) { return *static_cast<ObjectList*>(value); }
@@ -179,13 +197,29 @@ void SequenceType::visitRefs(void* value, const RefVisitor& visit) const {
     }
 }
 
-const ValueType& typeFor(bool*) { return theOne<PlainType<bool, readFlag, writeFlag>>(); }
-const ValueType& typeFor(int*) { return theOne<PlainType<int, readWhole, writeWhole>>(); }
-const ValueType& typeFor(float*) { return theOne<PlainType<float, readNumber, writeNumber>>(); }
-const ValueType& typeFor(std::string*) { return theOne<PlainType<std::string, readText, writeText>>(); }
-const ValueType& typeFor(Vec2*) { return theOne<FloatsType<Vec2, readVector<Vec2>, kAxes>>(); }
-const ValueType& typeFor(Vec3*) { return theOne<FloatsType<Vec3, readVector<Vec3>, kAxes>>(); }
-const ValueType& typeFor(Color*) { return theOne<FloatsType<Color, readColor, kChannels>>(); }
-const ValueType& typeFor(ObjectList*) { return theOne<ObjectListType>(); }
+const ValueType& typeFor(bool*) {
+    return theOne<PlainType<bool, readFlag, writeFlag>>();
+}
+const ValueType& typeFor(int*) {
+    return theOne<PlainType<int, readWhole, writeWhole>>();
+}
+const ValueType& typeFor(float*) {
+    return theOne<PlainType<float, readNumber, writeNumber>>();
+}
+const ValueType& typeFor(std::string*) {
+    return theOne<PlainType<std::string, readText, writeText>>();
+}
+const ValueType& typeFor(Vec2*) {
+    return theOne<FloatsType<Vec2, readVector<Vec2>, kAxes>>();
+}
+const ValueType& typeFor(Vec3*) {
+    return theOne<FloatsType<Vec3, readVector<Vec3>, kAxes>>();
+}
+const ValueType& typeFor(Color*) {
+    return theOne<FloatsType<Color, readColor, kChannels>>();
+}
+const ValueType& typeFor(ObjectList*) {
+    return theOne<ObjectListType>();
+}
 
 }  // namespace engine::detail

@@ -14,10 +14,10 @@ struct Clock {
     /// Sums of steps are not exact, so a moment this close counts as reached: 0.1 s is six frames.
     static constexpr double kTolerance = 1e-4;
 
-    float scale = 1;           ///< Takes effect with the next frame.
-    float delta = kStep;       ///< Scaled seconds of this frame, or of the physics step during one.
-    double now = 0;            ///< Scaled seconds since the run began.
-    std::int64_t frame = 0;    ///< Frames begun so far.
+    float scale = 1;         ///< Takes effect with the next frame.
+    float delta = kStep;     ///< Scaled seconds of this frame, or of the physics step during one.
+    double now = 0;          ///< Scaled seconds since the run began.
+    std::int64_t frame = 0;  ///< Frames begun so far.
 
     double realNow() const { return static_cast<double>(frame) / 60; }
     void advance() {
