@@ -19,7 +19,7 @@ public:
     bool seen() const;
 
     virtual void draw(DrawList& list) const = 0;
-    /// Has stayed where it is since it was enabled, so that its shadow need not be drawn anew.
+    /// Has never moved, so that its shadow need not be drawn anew.
     virtual bool isScenery() const { return false; }
 
     static void describe(Description<Renderer>& d);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class Registry;
+
+void registerCameraComponents(Registry& registry);
+
+}  // namespace engine

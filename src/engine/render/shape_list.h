@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/color.h"
+#include "engine/render/shapes.h"
+
+namespace engine {
+
+class Node;
+
+/// One copy of a shape, in its model's space.
+struct PlacedShape {
+    shapes::Faces faces;
+    std::vector<Color> colors;  ///< To pick one from; none where content gave none.
+    std::string slot;
+    bool glows = false;
+};
+
+/// Reads a model as content writes it, with every repeat, mirror and nested model worked out.
+std::vector<PlacedShape> readShapes(const Node& model);
+
+}  // namespace engine
