@@ -11,7 +11,8 @@ constexpr int kSphereSides = 8;
 
 void outline(DebugDrawing& drawing, const Vec3& center, const shapes::Faces& faces) {
     for (const shapes::Face& face : faces) {
-        for (std::size_t i = 0; i < face.size(); ++i) drawing.line(center + face[i], center + face[(i + 1) % face.size()]);
+        for (std::size_t i = 0; i < face.size(); ++i)
+            drawing.line(center + face[i], center + face[(i + 1) % face.size()]);
     }
 }
 

@@ -19,7 +19,8 @@ Bounds BandRenderer::bounds() const {
 void BandRenderer::draw(DrawList& list) const {
     const std::vector<Vec3> points = path();
     std::vector<float> travelled{0};
-    for (std::size_t i = 1; i < points.size(); ++i) travelled.push_back(travelled.back() + distance(points[i - 1], points[i]));
+    for (std::size_t i = 1; i < points.size(); ++i)
+        travelled.push_back(travelled.back() + distance(points[i - 1], points[i]));
     if (travelled.back() <= 0) return;
 
     DrawList::Band band{.pattern = pattern, .additive = material.blend == Blend::Additive};

@@ -41,7 +41,9 @@ Vec3 readSize(const Node& node) {
 }
 
 shapes::Faces readFaces(const Node& entry) {
-    const auto sides = [&](int usual) { return entry.find("sides") ? countAt(entry.at("sides"), 3, kMostSides) : usual; };
+    const auto sides = [&](int usual) {
+        return entry.find("sides") ? countAt(entry.at("sides"), 3, kMostSides) : usual;
+    };
     for (const Node& size : entry.entries()) {
         const std::string& kind = size.key();
         if (kind == "box") return shapes::box(readSize(size), valueOr(entry, "bevel", 0.0f));
@@ -56,7 +58,8 @@ shapes::Faces readFaces(const Node& entry) {
         if (kind == "disc") return shapes::disc(readPair(size), sides(kFlatSides));
         if (kind == "ring") return shapes::ring(readPair(size), sides(kFlatSides), valueOr(entry, "hole", kRingHole));
     }
-    entry.reject("expected a shape: box, wedge, cylinder, cone, sphere, dome, capsule, quad, tile, disc, ring or model");
+    entry.reject(
+        "expected a shape: box, wedge, cylinder, cone, sphere, dome, capsule, quad, tile, disc, ring or model");
 }
 
 template <class F>
@@ -142,9 +145,9 @@ Shapes multiplied(Shapes shapes, const Node& entry) {
 Shapes readModel(const Node& model, const Node* arguments, int depth);
 
 Shapes readEntry(const Node& entry, int depth) {
-    entry.allowOnly({"box",  "wedge", "cylinder", "cone", "sphere", "dome",  "capsule", "quad",   "tile",   "disc",
-                     "ring", "model", "with",     "at",   "on",     "turn",  "scale",   "color",  "slot",   "glow",
-                     "hole", "sides", "taper",    "lean", "bevel",  "repeat", "mirror", "around"});
+    entry.allowOnly({"box",  "wedge", "cylinder", "cone", "sphere", "dome",   "capsule", "quad",  "tile", "disc",
+                     "ring", "model", "with",     "at",   "on",     "turn",   "scale",   "color", "slot", "glow",
+                     "hole", "sides", "taper",    "lean", "bevel",  "repeat", "mirror",  "around"});
     const Node* nested = entry.find("model");
     Shapes shapes = nested ? readModel(*nested, entry.find("with"), depth + 1) : Shapes{{readFaces(entry)}};
     Bounds bounds;
