@@ -1,0 +1,87 @@
+#include "engine/platform/preferences.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/platform/files.h"
+#include "support/game_test.h"
+
+namespace {
+
+class PreferencesTest : public GameTest {
+protected:
+    std::filesystem::path file(const std::string& suffix = "") const {
+        return options.dataFolder / ("preferences.txt" + suffix);
+    }
+    /// What a run that started now would read.
+    std::string stored(std::string_view key) const { return Preferences(options.dataFolder).get(key); }
+};
+
+/// While it lives, no file of this process can grow past a few bytes.
+class FullDisk {
+public:
+    FullDisk() : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &oldLimit_);
+        const rlimit tiny{4, oldLimit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &oldLimit_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    void (*oldHandler_)(int);
+    rlimit oldLimit_{};
+};
+
+TEST_F(PreferencesTest, AnyTextIsOnTheDiskAtOnce) {
+    for (const std::string text : {"0-1_True", "", " two\nlines\nend\n", "\"quoted\" \\", "签到"}) {
+        preferences().set("key " + text, text);
+        EXPECT_TRUE(Preferences(options.dataFolder).has("key " + text));
+        EXPECT_EQ(stored("key " + text), text);
+    }
+    EXPECT_FALSE(preferences().has("other"));
+}
+
+TEST_F(PreferencesTest, AFileCutShortAnywhereGivesWayToThePreviousOne) {
+    preferences().set("coins", "10");
+    preferences().set("coins", "25");
+    const std::string whole = *readFile(file());
+    for (std::size_t length = 0; length + 1 < whole.size(); ++length) {
+        std::ofstream(file()) << whole.substr(0, length);
+        EXPECT_EQ(stored("coins"), "10") << length;
+    }
+    EXPECT_GT(logged("is damaged"), 0);
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndNeverBecomesThePreviousOne) {
+    preferences().set("coins", "10");
+    preferences().set("coins", "25");
+    std::ofstream(file()) << "rubbish";
+
+    Preferences(options.dataFolder).set("coins", "30");
+    EXPECT_EQ(readFile(file(".damaged")), "rubbish");
+    EXPECT_EQ(stored("coins"), "30");
+    std::filesystem::remove(file());
+    EXPECT_EQ(stored("coins"), "10");
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsReportedOnceLosesNothingAndIsTriedAgain) {
+    preferences().set("coins", "10");
+    {
+        const FullDisk fullDisk;
+        preferences().set("coins", "20");
+        preferences().set("coins", "25");
+    }
+    EXPECT_EQ(logged("could not be saved"), 1);
+    EXPECT_EQ(preferences().get("coins"), "25");
+    EXPECT_EQ(stored("coins"), "10");
+
+    preferences().set("coins", "25");
+    EXPECT_EQ(stored("coins"), "25");
+}
+
+}  // namespace
