@@ -1,9 +1,12 @@
 #include "engine/game.h"
 
 #include "engine/audio/components.h"
+#include "engine/camera/components.h"
+#include "engine/camera/visibility.h"
 #include "engine/content/registry.h"
 #include "engine/content/scenes.h"
 #include "engine/platform/screen.h"
+#include "engine/render/components.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
@@ -13,6 +16,8 @@ namespace {
 
 void registerEngineComponents(Registry& registry) {
     registerAudioComponents(registry);
+    registerCameraComponents(registry);
+    registerRenderComponents(registry);
 }
 
 template <class F>
@@ -52,6 +57,7 @@ void Game::frame() {
     world.runPhase(Component::Call::Frame);
     scheduler.run(Scheduler::Moment::Frame);
     world.runPhase(Component::Call::LateFrame);
+    service<Visibility>().report();
     world.runPhase(Component::Call::InterfacePass);
     scheduler.run(Scheduler::Moment::FrameEnd);
     world.finishRemovals();

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Animator;
+class Camera;
 
 /// How a rig frames its target.
 struct Shot {
@@ -41,7 +42,7 @@ private:
     void onDisable() override;
     void follow();
     const Shot& wantedShot() const;
-    void advanceBlend();
+    void advanceBlend(bool cut, Ref<Camera> camera);
     float freeShare(const Vec3& arm) const;
 
     bool placed_ = false;

@@ -29,6 +29,8 @@ public:
     explicit Display(const WindowOptions& options);
     ~Display();
 
+    /// Tells the Screen how large the window is now.
+    void followWindow();
     /// Draws the current frame and shows it; off screen, waits until it is finished.
     void draw();
     /// Draws the current frame at the best quality into a PNG file.

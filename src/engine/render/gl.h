@@ -100,6 +100,10 @@ private:
 };
 
 void setEnabled(GLenum capability, bool enabled);
+/// Tests and writes depth, leaves out back faces, and does not blend.
+void setSolidState();
+/// Tests depth without writing it, draws both sides, and blends.
+void setBlendedState();
 
 inline Vec3 rgb(const Color& color) {
     return {color.r, color.g, color.b};

@@ -71,7 +71,7 @@ Model Model::fromContent(const Node& node) {
     for (const auto& [size, shape] : largestFirst) {
         merge(model, shape, random);
         for (std::size_t level = 0; level < kDetailSizes.size() && kDetailSizes[level] <= size; ++level) {
-            model.details[level] = {static_cast<int>(model.vertices.size()), static_cast<int>(model.indices.size())};
+            model.details[level] = static_cast<int>(model.indices.size());
         }
     }
     return model;

@@ -27,15 +27,9 @@ struct Model {
         bool glows = false;
     };
 
-    /// The first so many vertices and indices.
-    struct Extent {
-        int vertices = 0;
-        int indices = 0;
-    };
-
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  ///< Triangles, clockwise from outside; those of the largest shapes first.
-    std::array<Extent, kDetailSizes.size()> details;
+    std::array<int, kDetailSizes.size()> details{};  ///< How many of the indices each level has.
     std::vector<std::string> slots;
     Bounds bounds;
 

@@ -167,8 +167,9 @@ Shapes readModel(const Node& model, const Node* arguments, int depth) {
     }
     if (model.isMap() && model.find("shapes")) {
         model.allowOnly({"params", "shapes"});
-        const Node* defaults = model.find("params");
-        return readModel(model.at("shapes").substituted(defaults ? *defaults : Node(), arguments), nullptr, depth);
+        const Node defaults = model.find("params") ? model.at("params") : Node();
+        const Node shapes = model.at("shapes").substituted(arguments ? defaults.overlaid(*arguments) : defaults);
+        return readModel(shapes, nullptr, depth + 1);
     }
     if (arguments) arguments->reject("expected no `with`, as that model has no `params`");
     Shapes shapes;

@@ -1,0 +1,91 @@
+#include "engine/render/gl_window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <malloc.h>
+
+#include "engine/render/gl.h"
+
+namespace engine {
+
+namespace {
+
+constexpr glm::ivec2 kSmallestWindow{320, 180};
+constexpr int kHeapKept = 256 << 20;
+
+[[noreturn]] void failForLackOfGl() {
+    throw DisplayError(
+        fmt::format("OpenGL ES 3 is not available ({}). Install a graphics driver, such as the "
+                    "packages libgles2, libegl1 and libgl1-mesa-dri.",
+                    SDL_GetError()));
+}
+
+/// Without a desktop SDL quietly falls back on a driver that shows nothing. That will only do if it was asked for.
+bool showsNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+SDL_Window* openWindow(glm::ivec2 size, const std::optional<Display::WindowOptions>& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | (options ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
+    if (options && options->fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow(options ? options->title.c_str() : "", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (!window) failForLackOfGl();
+    SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+    return window;
+}
+
+}  // namespace
+
+GlWindow::Video::Video(bool offScreen) {
+    if (offScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event that they make.
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        if (offScreen || !showsNothing()) return;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (offScreen) failForLackOfGl();
+    throw DisplayError("There is no display. Start the game from a desktop, or set DISPLAY or WAYLAND_DISPLAY.");
+}
+
+GlWindow::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GlWindow::GlWindow(glm::ivec2 size, const std::optional<Display::WindowOptions>& options)
+    : video_(!options),
+      window_(openWindow(size, options), SDL_DestroyWindow),
+      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
+    if (!context_) failForLackOfGl();
+    SDL_GL_SetSwapInterval(isSoftware() ? 0 : 1);
+    // A software renderer frees and claims megabytes for each picture; handing them back to the system doubles its
+    // time.
+    mallopt(M_TRIM_THRESHOLD, kHeapKept);
+}
+
+glm::ivec2 GlWindow::pixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+    return size;
+}
+
+bool GlWindow::isSoftware() const {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+void GlWindow::present() const {
+    SDL_GL_SwapWindow(window_.get());
+}
+
+}  // namespace engine
