@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,7 @@ void Game::frame() {
     stepPhysics();
     world.runPhase(Component::Call::Frame);
     scheduler.run(Scheduler::Moment::Frame);
+    service<Tweens>().advance();
     world.runPhase(Component::Call::LateFrame);
     service<Visibility>().report();
     world.runPhase(Component::Call::InterfacePass);

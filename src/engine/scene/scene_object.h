@@ -100,6 +100,11 @@ public:
     /// Points the forward axis. Looking along zero changes nothing.
     void faceAlong(const Vec3& direction, const Vec3& up = kUp);
     void face(const Vec3& point) { faceAlong(point - position()); }
+    /// The angles that `face` would give it.
+    Vec3 anglesFacing(const Vec3& point) const {
+        const Vec3 direction = normalized(point - position());
+        return direction == Vec3(0) ? angles() : toAngles(lookAlong(direction));
+    }
 
     Vec3 toWorld(const Vec3& localPoint) const { return Vec3(matrix() * Vec4(localPoint, 1)); }
     Vec3 toLocal(const Vec3& worldPoint) const;  ///< An axis that is scaled to nothing gives 0.

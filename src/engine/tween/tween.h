@@ -6,7 +6,7 @@
 //
 // A tween takes its start value when it first advances. It belongs to its target: it goes on while that is inactive,
 // and ends with it. Of two on one property the later sets the value, yet both run to their end and call back.
-// Tweens for the canvas, materials and cameras have headers of their own in this folder.
+// See canvas.h for images and labels, and view.h for materials and cameras.
 
 #include <optional>
 
