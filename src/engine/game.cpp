@@ -5,6 +5,8 @@
 #include "engine/camera/visibility.h"
 #include "engine/content/registry.h"
 #include "engine/content/scenes.h"
+#include "engine/physics/components.h"
+#include "engine/physics/dynamics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/components.h"
 #include "engine/scene/scene.h"
@@ -19,6 +21,7 @@ void registerEngineComponents(Registry& registry) {
     registerAudioComponents(registry);
     registerCameraComponents(registry);
     registerRenderComponents(registry);
+    registerPhysicsComponents(registry);
 }
 
 template <class F>
@@ -71,6 +74,7 @@ void Game::stepPhysics() {
     const float frameDelta = std::exchange(clock.delta, kStep);
     for (physicsDebt_ += frameDelta; physicsDebt_ + Clock::kTolerance >= kStep; physicsDebt_ -= kStep) {
         service<World>().runPhase(Component::Call::PhysicsStep);
+        service<Dynamics>().step();
         service<Scheduler>().run(Scheduler::Moment::PhysicsStep);
     }
     clock.delta = frameDelta;

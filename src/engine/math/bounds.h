@@ -15,6 +15,10 @@ struct Bounds {
     Vec3 center() const { return (low + high) / 2.0f; }
     Vec3 size() const { return empty() ? Vec3(0) : high - low; }
     float distanceTo(const Vec3& point) const { return distance(point, glm::min(glm::max(point, low), high)); }
+    bool overlaps(const Bounds& other) const {
+        return low.x <= other.high.x && other.low.x <= high.x && low.z <= other.high.z && other.low.z <= high.z &&
+               low.y <= other.high.y && other.low.y <= high.y;
+    }
 
     void include(const Vec3& point) { include(Bounds{point, point}); }
     void include(const Bounds& other) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/physics/shape.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 class Body;
+struct Proxy;
 
 /// Gives its object a shape that casts can hit. A solid one blocks and makes contacts; a trigger only reports what
 /// enters it. It follows its object's place and scale, and moves with the nearest Body at or above it.
@@ -20,14 +23,15 @@ public:
 
     /// Where it is now, in the world.
     virtual Shape shape() const = 0;
-    Extent bounds() const { return shape().bounds(); }
+    Bounds bounds() const { return shape().bounds(); }
     /// The body that it moves with, if any.
     Ref<Body> body() const;
 
     static void describe(Description<Collider>& d);
 
 private:
-    friend class ColliderIndex;
+    friend class Body;
+    friend class Character;
 
     void onEnable() override;
     void onDisable() override;
@@ -35,7 +39,7 @@ private:
     void onMoved() override { reshape(); }
 
     bool trigger = false;
-    struct Proxy* proxy_ = nullptr;  ///< Its entry in the index, while it is live.
+    std::shared_ptr<Proxy> proxy_;  ///< Its entry in the index, while it is live.
 };
 
 /// A box along its object's axes.

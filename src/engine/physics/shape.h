@@ -2,22 +2,10 @@
 
 #include <array>
 
+#include "engine/math/bounds.h"
 #include "engine/math/rotation.h"
 
 namespace engine {
-
-/// The space between two corners, along the world's axes.
-struct Extent {
-    Vec3 low{0};
-    Vec3 high{0};
-
-    Vec3 center() const { return (low + high) / 2.0f; }
-    Vec3 size() const { return high - low; }
-    Extent grown(float margin) const { return {low - margin, high + margin}; }
-    bool overlaps(const Extent& other) const {
-        return all(lessThanEqual(low, other.high)) && all(lessThanEqual(other.low, high));
-    }
-};
 
 /// A box or a capsule, placed in the world. A sphere is a capsule without length, and a point one without radius.
 struct Shape {
@@ -41,7 +29,7 @@ struct Shape {
         moved.center += offset;
         return moved;
     }
-    Extent bounds() const;
+    Bounds bounds() const;
     /// Scaled to nothing, so that nothing can touch it.
     bool isEmpty() const { return radius <= 0 && halfSize == Vec3(0); }
     /// A box's corners, or those of the tightest box round a capsule. Bits 0, 1 and 2 of the index say +x, +y and +z.

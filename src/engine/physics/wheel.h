@@ -21,12 +21,21 @@ public:
     Quat hubRotation() const;
     bool grounded() const { return grounded_; }
 
+    /// For the physics step: feels for the ground, and pushes the body.
+    void carry();
+
     static void describe(Description<Wheel>& d);
 
 private:
     void onEnable() override;
     void onDisable() override;
+    /// The forward and sideways force of the tyre, under that load, where the body moves at `velocity`.
+    Vec3 traction(const Vec3& velocity, const Vec3& groundNormal, float load) const;
+    /// The part of the body's mass that rests on this wheel.
+    float burden() const;
+    Quat steered() const;
 
+    Ref<Body> body_;
     float drop_ = 0;  ///< Of the hub below its place at rest.
     float roll_ = 0;  ///< Degrees about the axle.
     bool grounded_ = false;
