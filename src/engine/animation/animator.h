@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class LayerPlayer;
 struct AnimationGraph;
 
 /// Moves its object and those below it by a graph of states, and sends the states' events to its object as named
@@ -53,7 +54,8 @@ public:
     void setLayerWeight(int layer, float weight);
     float layerWeight(int layer) const;
 
-    /// The object of that name below this one, which from now on is posed every frame. Faults if there is none.
+    /// The object of that name below this one, which from now on is posed every frame: ask for a joint this way to read
+    /// its place or to hang something on it. Faults if there is none.
     SceneObject& joint(std::string_view name);
     SceneObject& joint(Limb limb) { return joint(jointsOf(limb).end); }
     /// During onLimbPass: draws a hand or a foot toward a world point, for this frame. Weight 1 is all the way.
@@ -74,8 +76,7 @@ private:
     void checkTargets();
     /// Made on first use, so that other components may call before this one is created.
     Playback& playback() const;
-    void enter(std::string_view state, float fadeShare, float startProgress, bool restart);
-    void sendEvents();
+    LayerPlayer* layerToEnter(std::string_view state);
     void placeLimbs();
 
     mutable std::unique_ptr<Playback> playback_;
