@@ -29,9 +29,20 @@ bool isBare(const SceneObject& object) {
 
 }  // namespace
 
+// Going by the description means that this folder need know neither the canvas nor the renderers.
 template <class T>
-T* Puppet::Setting::value() const {
-    return component ? static_cast<T*>(field->locate(component.orNull())) : nullptr;
+Puppet::Setting<T> Puppet::Setting<T>::find(const SceneObject& object, std::string_view name) {
+    for (int i = 0; i < object.componentCount(); ++i) {
+        Component& component = object.component(i);
+        Place place;
+        if (const Field* own = component.type().findField(name)) {
+            place = own->in(&component);
+        } else if (const Field* material = component.type().findField("material")) {
+            place = material->type->member(material->locate(&component), name);
+        }
+        if (place.type == &valueType<T>()) return {component, static_cast<T*>(place.value)};
+    }
+    return {};
 }
 
 Puppet::Puppet(SceneObject& root, const AnimationGraph& graph) {
@@ -51,22 +62,14 @@ Puppet::Puppet(SceneObject& root, const AnimationGraph& graph) {
     }
 }
 
-// Whatever describes a `color` or an `opacity` can be keyed, so this folder need not know the canvas or the renderers.
 void Puppet::Part::findColoring() {
-    const auto find = [&](std::string_view name, const ValueType& type) -> Setting {
-        for (int i = 0; i < object->componentCount(); ++i) {
-            const Field* field = object->component(i).type().findField(name);
-            if (field && field->type == &type) return {object->component(i), field};
-        }
-        return {};
-    };
-    color = find("color", valueType<Color>());
-    opacity = find("opacity", valueType<float>());
+    color = Setting<Color>::find(*object, "color");
+    opacity = Setting<float>::find(*object, "opacity");
     if (!color.field && (channels[Channel::Tint] || !opacity.field)) {
         fault("the animation colours or fades '" + object->name() + "', which has nothing to colour");
     }
-    if (color.field) rest.color = *color.value<Color>();
-    rest.opacity = opacity.field ? *opacity.value<float>() : rest.color.a;
+    if (color.field) rest.color = *color.value();
+    rest.opacity = opacity.field ? *opacity.value() : rest.color.a;
 }
 
 void Puppet::Part::take(const Pose& pose) const {
@@ -75,10 +78,10 @@ void Puppet::Part::take(const Pose& pose) const {
     if (channels[Channel::Turn]) target->setLocalRotation(pose.rotation);
     if (channels[Channel::Move]) target->setLocalPosition(pose.position);
     if (channels[Channel::Scale]) target->setLocalScale(pose.scale);
-    Color* tint = color.value<Color>();
+    Color* tint = color.value();
     if (channels[Channel::Tint] && tint) *tint = pose.color;
     if (channels[Channel::Opacity]) {
-        if (float* own = opacity.value<float>()) {
+        if (float* own = opacity.value()) {
             *own = pose.opacity;
         } else if (tint) {
             tint->a = pose.opacity;

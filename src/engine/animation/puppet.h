@@ -5,8 +5,6 @@
 
 namespace engine {
 
-struct Field;
-
 /// The objects that one animator moves, with their rest poses.
 class Puppet {
 public:
@@ -24,13 +22,14 @@ public:
     void lookForLoads();
 
 private:
-    /// A described field of a component.
+    /// A described field of a component, for as long as that exists.
+    template <class T>
     struct Setting {
         Ref<Component> component;
-        const Field* field = nullptr;
+        T* field = nullptr;
 
-        template <class T>
-        T* value() const;
+        static Setting find(const SceneObject& object, std::string_view name);
+        T* value() const { return component ? field : nullptr; }
     };
 
     struct Part {
@@ -38,7 +37,8 @@ private:
         Channels channels;
         unsigned layers = 0;  ///< A bit for each layer that moves it.
         Pose rest;
-        Setting color, opacity;
+        Setting<Color> color;
+        Setting<float> opacity;
 
         void findColoring();
         void take(const Pose& pose) const;

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 3> kTrunk{"Hips", "Chest", "Head"};
+constexpr std::array<std::string_view, 4> kTrunk{"Rig", "Hips", "Chest", "Head"};
 constexpr std::array<LimbJoints, kLimbCount> kLimbs{{
     {"LeftUpperLeg", "LeftLowerLeg", "LeftFoot", {1, 0, 0}},
     {"RightUpperLeg", "RightLowerLeg", "RightFoot", {1, 0, 0}},
