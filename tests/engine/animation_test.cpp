@@ -1,5 +1,4 @@
 #include "engine/animation/clip_player.h"
-#include "engine/render/model_renderer.h"
 #include "support/game_test.h"
 
 namespace {
@@ -17,6 +16,11 @@ public:
 
 private:
     void onLimbPass(int) override { object().get<Animator>().setLimbGoal(Limb::RightHand, goal, weight); }
+};
+
+struct Swatch : Component {
+    Color color;
+    static void describe(Description<Swatch>& d) { SETTINGS(d, color); }
 };
 
 class Animation : public GameTest {
@@ -137,15 +141,16 @@ TEST_F(Animation, DisablingHoldsButDeactivatingStartsAfresh) {
 }
 
 TEST_F(Animation, ClipsKeyActivityAndColour) {
+    define<Swatch>();
     stage(R"(
 - name: Actor
   components:
     Animator: {graph: {states: {Go: {clip: {shown: {Lid: {0: true, 0.4: false}}, color: {Box: "#ff0000"},
                                             opacity: {Box: {0: 1, 1: 0}}}}}}}
-  children: [{name: Lid}, {name: Box, components: {ModelRenderer: {model: [{box: 1}]}}}])");
+  children: [{name: Lid}, {name: Box, components: {Swatch: {}}}])");
     seconds(0.5f);
     EXPECT_FALSE(part("Lid").shown());
-    const Color color = the<ModelRenderer>().material.color;
+    const Color color = the<Swatch>().color;
     EXPECT_EQ(color.withOpacity(1), kRed);
     EXPECT_NEAR(color.a, 0.5f, 0.01f);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/content.h"
+#include "engine/content/value_types.h"
 
 namespace engine {
 
@@ -11,8 +11,9 @@ void readWithBases(const Node& node, F&& read, int depth = 0) {
     if (const Node* bases = node.find("base")) {
         if (depth > kDeepest) bases->reject("this is based on itself");
         for (const Node* base : bases->oneOrMany()) {
-            if (!content().exists(base->text() + ".yaml")) base->reject("there is no file '" + base->text() + "'");
-            readWithBases(content().document(base->text()), read, depth + 1);
+            const Node* document = nullptr;
+            detail::loadFor(*base, [&] { document = &content().document(base->text()); });
+            readWithBases(*document, read, depth + 1);
         }
     }
     read(node);
