@@ -1,5 +1,7 @@
 #include "engine/game.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/components.h"
 #include "engine/audio/components.h"
 #include "engine/camera/components.h"
 #include "engine/camera/visibility.h"
@@ -18,6 +20,7 @@ namespace engine {
 namespace {
 
 void registerEngineComponents(Registry& registry) {
+    registerAnimationComponents(registry);
     registerAudioComponents(registry);
     registerCameraComponents(registry);
     registerRenderComponents(registry);
@@ -61,6 +64,7 @@ void Game::frame() {
     world.runPhase(Component::Call::Frame);
     scheduler.run(Scheduler::Moment::Frame);
     service<Tweens>().advance();
+    advanceAnimators();
     world.runPhase(Component::Call::LateFrame);
     service<Visibility>().report();
     world.runPhase(Component::Call::InterfacePass);

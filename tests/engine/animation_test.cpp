@@ -25,8 +25,6 @@ struct Swatch : Component {
 
 class Animation : public GameTest {
 protected:
-   
-
     /// An object with the children Box and Lid, which `graph` moves.
     Animator& animate(const std::string& graph, const std::string& type = "Animator") {
         content().define("test/graph", graph);

@@ -29,8 +29,8 @@ struct AnimationGraph {
     struct Transition {
         int to = kNone;
         std::vector<Condition> conditions;
-        float after = 0;     ///< The progress that the state must have reached.
-        float fade = 0.15f;  ///< Seconds.
+        float after = 0;       ///< The progress that the state must have reached.
+        float fade = 0.15f;    ///< Seconds.
         bool reenters = true;  ///< It may lead from a state to that same state.
     };
 

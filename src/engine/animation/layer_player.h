@@ -37,7 +37,7 @@ private:
     struct Playing {
         const AnimationGraph::State* state;
         double progress = 0;
-        float presence = 1;    ///< How far it has faded in over those before it.
+        float presence = 1;  ///< How far it has faded in over those before it.
         float fadeSeconds = 0;
         bool begun = false;
         float blendValue = 0;
