@@ -9,6 +9,11 @@
 #include "engine/content/scenes.h"
 #include "engine/physics/components.h"
 #include "engine/physics/dynamics.h"
+#include "engine/canvas/components.h"
+#include "engine/canvas/interaction.h"
+#include "engine/content/registry.h"
+#include "engine/content/scenes.h"
+#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/components.h"
 #include "engine/scene/scene.h"
@@ -25,6 +30,7 @@ void registerEngineComponents(Registry& registry) {
     registerCameraComponents(registry);
     registerRenderComponents(registry);
     registerPhysicsComponents(registry);
+    registerCanvasComponents(registry);
 }
 
 template <class F>
@@ -60,6 +66,8 @@ void Game::frame() {
     service<Clock>().advance();
 
     world.runFirstRuns();
+    input().beginFrame();
+    service<Interaction>().update();
     stepPhysics();
     world.runPhase(Component::Call::Frame);
     scheduler.run(Scheduler::Moment::Frame);

@@ -12,6 +12,7 @@ public:
     bool inWorld = false;      ///< It shows among the scene's models, and takes no pointer.
     bool facesCamera = false;  ///< In the world: drawn square to the view, however the object is turned.
 
+    /// Does nothing in the world, or within another canvas.
     void fitScreen();
 
     static void describe(Description<Canvas>& d);
@@ -31,5 +32,8 @@ public:
 
     static void describe(Description<CanvasGroup>& d);
 };
+
+/// The live canvases of the screen or of the world, the lowest first. One within another is listed by itself.
+std::vector<Canvas*> canvasesInOrder(bool inWorld);
 
 }  // namespace engine

@@ -2,11 +2,35 @@
 
 // What the pointer would meet on the screen's canvases. None of it needs a window.
 
-#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
 class Control;
+
+/// Calls `visit` on each of an object's live components that is a `Listener`.
+template <class Listener, class F>
+void forEachListener(const SceneObject& object, F&& visit) {
+    for (int i = 0; i < object.componentCount(); ++i) {
+        Component& component = object.component(i);
+        Listener* listener = component.live() ? dynamic_cast<Listener*>(&component) : nullptr;
+        if (listener) guarded(component, [&] { visit(*listener); });
+    }
+}
+
+template <class Listener>
+bool hasListener(const SceneObject& object) {
+    bool found = false;
+    forEachListener<Listener>(object, [&](Listener&) { found = true; });
+    return found;
+}
+
+/// The object itself, or the nearest above it, that has a live `Listener`.
+template <class Listener>
+Ref<SceneObject> nearestListening(Ref<SceneObject> object) {
+    while (object && !hasListener<Listener>(*object)) object = object->parent();
+    return object;
+}
 
 /// The screen point in the middle of an object's rectangle.
 Vec2 centerOf(const SceneObject& object);

@@ -26,7 +26,7 @@ private:
         Vec2 reported{0};  ///< The position at the last drag step.
         bool down = false;
         bool dragging = false;
-        Ref<SceneObject> hovered, pressed, clicked, dragged;
+        Ref<SceneObject> hovered{}, pressed{}, clicked{}, dragged{};
     };
 
     void followPointers();

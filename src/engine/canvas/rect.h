@@ -37,6 +37,7 @@ private:
     void onInterfacePass() override;
 
     Vec2 pivotShare() const { return pivot.value_or(anchor).share; }
+    void followParent();
     void fitInto(const Area& parentArea);
     static void layOut(SceneObject& object, const Area& parentArea);
 
@@ -47,5 +48,7 @@ private:
 
 /// The rectangle of an object on a canvas, in its own space.
 Area areaOf(const SceneObject& object);
+/// Where a screen point is in the space of an object on a screen canvas. Scale along z plays no part.
+Vec2 localPointOf(const SceneObject& object, Vec2 screenPoint);
 
 }  // namespace engine

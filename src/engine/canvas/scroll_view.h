@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/area.h"
 #include "engine/canvas/slider.h"
 
 namespace engine {
@@ -41,9 +42,12 @@ private:
     void onInterfacePass() override;
 
     int axis() const { return horizontal ? 0 : 1; }
+    Area viewport() const;
     /// Pixels of content that do not fit.
     float overflow() const;
     void scrollBy(float pixels);
+    /// Entries that were added in this frame count at once.
+    void arrangeContent();
     void placeContent();
 
     float position_ = 0;

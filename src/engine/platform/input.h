@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,7 +21,7 @@ public:
 
     /// One thing that a pointer did, at a screen point.
     struct PointerChange {
-        enum class Kind { Down, Move, Up };
+        enum class Kind { Down, Move, Up, Cancel };
         Kind kind;
         int id;
         Vec2 position;
@@ -82,8 +82,7 @@ private:
 
     State now_;
     State next_;
-    Vec2 mousePosition_{0};
-    bool hasMouse_ = false;
+    std::optional<Vec2> mousePosition_;
 };
 
 inline Input& input() {

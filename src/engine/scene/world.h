@@ -21,6 +21,7 @@ public:
     /// Top-level objects, by their serial.
     const std::map<std::uint64_t, SceneObject*>& roots() const { return roots_; }
     int objectCount() const { return sceneObjects_; }
+    bool hasNamed(std::string_view name) const { return !byName_.group(name).empty(); }  ///< Active or not.
     SceneObject* firstActiveNamed(std::string_view name) const;
     SceneObject* firstActiveTagged(std::string_view tag) const;
     List<Ref<SceneObject>> allActiveTagged(std::string_view tag) const;

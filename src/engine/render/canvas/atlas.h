@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/canvas/area.h"
+#include "engine/render/gl.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+/// A part of a texture.
+struct Patch {
+    const gl::Texture* texture = nullptr;
+    Area uv;       ///< `low` is what shows at the bottom left.
+    Vec2 size{0};  ///< Texels.
+};
+
+/// Glyphs and sprites packed into a few large textures, so that a whole canvas is usually one draw call.
+class Atlas {
+public:
+    static constexpr int kLargestPicture = 2040;  ///< Texels along either side.
+
+    /// Takes RGBA with straight opacity, the top row first. An empty or oversized picture gives an empty patch.
+    Patch add(glm::ivec2 size, const std::uint8_t* pixels, int bytesPerRow);
+    /// Frees the surface, which may be null.
+    Patch add(SDL_Surface* surface);
+    /// One white texel, for shapes of plain colour.
+    Patch white();
+
+    /// Nothing is ever freed singly: past this point the atlas is to be replaced, along with all its patches.
+    bool crowded() const;
+
+private:
+    /// Finds room on the last page, row by row, or starts another.
+    glm::ivec2 reserve(glm::ivec2 size);
+
+    std::deque<gl::Texture> pages_;
+    glm::ivec2 cursor_{0};
+    int rowHeight_ = 0;
+    Patch white_;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/render/canvas/pen.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+constexpr float kSmallestScale = 0.01f;
+
+std::vector<Pen::Corner> keptBy(const Vec3& cut, std::span<const Pen::Corner> corners) {
+    std::vector<Pen::Corner> kept;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Pen::Corner& a = corners[i];
+        const Pen::Corner& b = corners[(i + 1) % corners.size()];
+        const float sideA = dot(cut, Vec3(a.position, 1));
+        const float sideB = dot(cut, Vec3(b.position, 1));
+        if (sideA >= 0) kept.push_back(a);
+        if ((sideA >= 0) == (sideB >= 0)) continue;
+        const float t = sideA / (sideA - sideB);
+        kept.push_back({blend(a.position, b.position, t), blend(a.uv, b.uv, t), blend(a.color, b.color, t)});
+    }
+    return kept;
+}
+
+}  // namespace
+
+void Pen::enter(const glm::mat2& axes, Vec2 origin) {
+    origin_ += axes_ * origin;
+    axes_ = axes_ * axes;
+}
+
+void Pen::cut(Vec2 point, Vec2 normal) {
+    const Vec2 along = axes_ * Vec2(normal.y, -normal.x);
+    const Vec2 across = Vec2(-along.y, along.x) * glm::sign(determinant(axes_));
+    cuts_.emplace_back(across, -dot(across, origin_ + axes_ * point));
+}
+
+void Pen::clip(const Area& area) {
+    cut(area.low, {1, 0});
+    cut(area.low, {0, 1});
+    cut(area.high, {-1, 0});
+    cut(area.high, {0, -1});
+}
+
+float Pen::scale() const {
+    return std::max({length(axes_[0]), length(axes_[1]), kSmallestScale});
+}
+
+float Pen::pixel() const {
+    return 1 / (density_ * scale());
+}
+
+float Pen::resolution() const {
+    const float halfOctaves = std::round(2 * std::log2(scale()));
+    return density_ * std::exp2(std::clamp(halfOctaves, -2.0f, 3.0f) / 2);
+}
+
+Vec2 Pen::snapped(Vec2 point) const {
+    return axes_ == glm::mat2(1) ? glm::round((origin_ + point) * density_) / density_ - origin_ : point;
+}
+
+void Pen::quad(const Patch& patch, const Area& area, const Color& color) const {
+    const auto corner = [&](float x, float y) { return Corner{area.at({x, y}), patch.uv.at({x, y}), color}; };
+    polygon(patch.texture, std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+}
+
+void Pen::polygon(const gl::Texture* texture, std::span<const Corner> corners) const {
+    if (!texture) return;
+    std::vector<Corner> placed(corners.begin(), corners.end());
+    for (Corner& corner : placed) corner.position = origin_ + axes_ * corner.position;
+    for (const Vec3& cut : cuts_) {
+        const auto outside = [&](const Corner& corner) { return dot(cut, Vec3(corner.position, 1)) < 0; };
+        if (std::ranges::any_of(placed, outside)) placed = keptBy(cut, placed);
+    }
+    if (placed.size() >= 3) emit(texture, placed);
+}
+
+void Pen::emit(const gl::Texture* texture, std::span<const Corner> corners) const {
+    if (mesh_->runs.empty() || mesh_->runs.back().texture != texture) mesh_->runs.push_back({texture, 0});
+    const CanvasMesh::Vertex first = vertexFor(corners[0]);
+    CanvasMesh::Vertex previous = vertexFor(corners[1]);
+    for (const Corner& corner : corners.subspan(2)) {
+        const CanvasMesh::Vertex next = vertexFor(corner);
+        mesh_->vertices.insert(mesh_->vertices.end(), {first, std::exchange(previous, next), next});
+        mesh_->runs.back().count += 3;
+    }
+}
+
+CanvasMesh::Vertex Pen::vertexFor(const Corner& corner) const {
+    const Vec3 rgb = gl::rgb(corner.color);
+    const Vec3 grey(dot(rgb, Vec3(0.3f, 0.55f, 0.15f)));
+    const Vec3 shown = glm::clamp(blend(rgb, grey, greyness) * brightness, 0.0f, 1.0f);
+    const Vec4 premultiplied = Vec4(shown, 1) * clamp01(corner.color.a * opacity);
+    return {Vec3(*sheet_ * Vec4(corner.position, 0, 1)), corner.uv, glm::u8vec4(premultiplied * 255.0f + 0.5f)};
+}
+
+}  // namespace engine

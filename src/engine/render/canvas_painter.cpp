@@ -1,0 +1,171 @@
+#include "engine/render/canvas_painter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/camera/camera.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/control.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect.h"
+#include "engine/platform/screen.h"
+#include "engine/render/canvas/visuals.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+uniform mat4 toClip;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uvIn;
+layout(location = 2) in vec4 tintIn;
+out vec2 uv;
+out vec4 tint;
+void main() {
+    uv = uvIn;
+    tint = tintIn;
+    gl_Position = toClip * vec4(position, 1.0);
+})";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D picture;
+in vec2 uv;
+in vec4 tint;
+out vec4 color;
+void main() {
+    color = texture(picture, uv) * tint;
+})";
+
+constexpr float kPressedScale = 0.95f;
+
+void applyLook(Pen& pen, Control::Look look, const Area& area) {
+    if (look == Control::Look::Hovered) {
+        pen.brightness *= 1.12f;
+    } else if (look == Control::Look::Pressed) {
+        pen.brightness *= 0.88f;
+        pen.enter(glm::mat2(kPressedScale), area.center() * (1 - kPressedScale));
+    } else if (look == Control::Look::Disabled) {
+        pen.brightness *= 0.66f;
+        pen.greyness = 0.85f;
+    }
+}
+
+glm::mat2 localAxes(const SceneObject& object) {
+    const glm::mat2 turn(glm::mat3_cast(object.localRotation()));
+    return {turn[0] * object.localScale().x, turn[1] * object.localScale().y};
+}
+
+/// Takes the plane of a canvas in the world to the world.
+Mat4 sheetOf(const Canvas& canvas, const Camera& camera) {
+    const SceneObject& object = canvas.object();
+    if (!canvas.facesCamera) return object.matrix();
+    return glm::scale(glm::translate(Mat4(1), object.position()) * glm::mat4_cast(camera.object().rotation()),
+                      object.worldScale());
+}
+
+/// About how many pixels of the window one unit of a canvas covers at that depth: a power of two.
+float densityOf(const Canvas& canvas, const Camera& camera, float depth) {
+    const float pixelsPerUnit = camera.projection()[1][1] * service<Screen>().windowSize().y / (2 * depth);
+    const float density = std::clamp(pixelsPerUnit * std::abs(canvas.object().worldScale().y), 0.125f, 2.0f);
+    return std::exp2(std::ceil(std::log2(density)));
+}
+
+}  // namespace
+
+struct CanvasPainter::Inner {
+    using Vertex = CanvasMesh::Vertex;
+
+    void draw(const SceneObject& object, Pen pen, Area area, const CameraPictures& pictures);
+    void flush(const Mat4& toClip, bool testsDepth);
+
+    PictureCache cache;
+    CanvasMesh mesh;
+    gl::Program program{kVertexShader, kFragmentShader};
+    gl::Geometry geometry{sizeof(Vertex),
+                          {{3, GL_FLOAT, offsetof(Vertex, position)},
+                           {2, GL_FLOAT, offsetof(Vertex, uv)},
+                           {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}};
+};
+
+void CanvasPainter::Inner::draw(const SceneObject& object, Pen pen, Area area, const CameraPictures& pictures) {
+    if (const auto* group = object.findAs<CanvasGroup>(); group && group->live()) pen.opacity *= group->opacity;
+    if (pen.opacity <= 0) return;
+    const Rect* rect = object.findAs<Rect>();
+    if (rect) area = rect->area();
+    const Control* control = object.findAs<Control>();
+    if (control) applyLook(pen, control->look(), area);
+
+    for (int i = 0; i < object.componentCount(); ++i) {
+        const Component& component = object.component(i);
+        if (!component.live()) continue;
+        if (const auto* image = dynamic_cast<const Image*>(&component)) drawImage(pen, *image, area, cache, pictures);
+        if (const auto* label = dynamic_cast<const Label*>(&component)) drawLabel(pen, *label, area, cache);
+    }
+    if (rect && rect->clips) pen.clip(area);
+    for (int i = 0; i < object.childCount(); ++i) {
+        const SceneObject& child = object.child(i);
+        if (!child.shown() || child.findAs<Canvas>()) continue;
+        Pen childPen = pen;
+        childPen.enter(localAxes(child), child.localPosition());
+        draw(child, std::move(childPen), area, pictures);
+    }
+    if (control && !control->key.empty()) drawKeyCap(pen, control->key, area, cache);
+}
+
+void CanvasPainter::Inner::flush(const Mat4& toClip, bool testsDepth) {
+    if (mesh.vertices.empty()) return;
+    gl::setEnabled(GL_DEPTH_TEST, testsDepth);
+    gl::setEnabled(GL_CULL_FACE, false);
+    gl::setEnabled(GL_BLEND, true);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    program.use();
+    program.set("toClip", toClip);
+    geometry.setVertices(mesh.vertices);
+    geometry.bind();
+
+    int first = 0;
+    for (const CanvasMesh::Run& run : mesh.runs) {
+        run.texture->bind();
+        glDrawArrays(GL_TRIANGLES, std::exchange(first, first + run.count), run.count);
+    }
+    glDepthMask(GL_TRUE);
+    mesh.vertices.clear();
+    mesh.runs.clear();
+    cache.trim();
+}
+
+CanvasPainter::CanvasPainter() : inner_(std::make_unique<Inner>()) {}
+
+CanvasPainter::~CanvasPainter() = default;
+
+void CanvasPainter::paintWorld(const Camera& camera, const CameraPictures& pictures) {
+    const auto depthOf = [&](const Canvas* canvas) { return camera.toViewport(canvas->object().position()).z; };
+    std::vector<Canvas*> canvases = canvasesInOrder(true);
+    std::erase_if(canvases, [&](const Canvas* canvas) {
+        return depthOf(canvas) < camera.nearRange || !(camera.layerMask() >> canvas->object().layer() & 1);
+    });
+    std::ranges::stable_sort(canvases, {}, [&](const Canvas* c) { return std::pair(c->order, -depthOf(c)); });
+
+    for (const Canvas* canvas : canvases) {
+        const Mat4 sheet = sheetOf(*canvas, camera);
+        const Pen pen(inner_->mesh, sheet, densityOf(*canvas, camera, depthOf(canvas)));
+        inner_->draw(canvas->object(), pen, areaOf(canvas->object()), pictures);
+    }
+    inner_->flush(camera.projection() * camera.viewMatrix(), true);
+}
+
+void CanvasPainter::paintScreen(const CameraPictures& pictures) {
+    const Screen& screen = service<Screen>();
+    const Mat4 sheet(1);
+    for (const Canvas* canvas : canvasesInOrder(false)) {
+        const SceneObject& object = canvas->object();
+        Pen pen(inner_->mesh, sheet, screen.magnification());
+        pen.enter(glm::mat2(object.matrix()), object.position());
+        inner_->draw(object, pen, areaOf(object), pictures);
+    }
+    const Vec2 size = Vec2(screen.windowSize()) / screen.magnification();
+    inner_->flush(glm::ortho(0.0f, size.x, 0.0f, size.y), false);
+}
+
+}  // namespace engine
