@@ -7,7 +7,7 @@
 namespace engine {
 
 void Control::describe(Description<Control>& d) {
-    SETTINGS(d, usable, key);
+    SETTINGS(d, usable, key, showsKey);
     d.expects("a key such as F, Space or Escape", [](const Control& c) { return c.key.empty() || isKeyName(c.key); });
 }
 

@@ -11,7 +11,8 @@ public:
     enum class Look { Normal, Hovered, Pressed, Disabled };
 
     bool usable = true;  ///< Otherwise it ignores the pointer, and looks it.
-    std::string key;     ///< Presses it while nothing covers it, and is shown on it.
+    std::string key;     ///< Presses it while nothing covers it.
+    bool showsKey = true;
 
     virtual Look look() const;
     bool held() const { return presses_ > 0; }

@@ -109,7 +109,7 @@ void CanvasPainter::Inner::draw(const SceneObject& object, Pen pen, Area area, c
         childPen.enter(localAxes(child), child.localPosition());
         draw(child, std::move(childPen), area, pictures);
     }
-    if (control && !control->key.empty()) drawKeyCap(pen, control->key, area, cache);
+    if (control && control->showsKey && !control->key.empty()) drawKeyCap(pen, control->key, area, cache);
 }
 
 void CanvasPainter::Inner::flush(const Mat4& toClip, bool testsDepth) {
