@@ -59,10 +59,8 @@ private:
 };
 
 TEST_F(CanvasInput, AButtonAnswersPointerAndKeyOnlyWhileItCanBeReached) {
-    const std::string button = "{name: B, components: {Rect: {}, Button: {key: F}}, children: [{name: Icon, components: {Image: {}}}]}";
-    const auto below = [&](const std::string& components) {
-        return "{name: Parent, components: {" + components + "}, children: [" + button + "]}";
-    };
+    const std::string button =
+        "{name: B, components: {Rect: {}, Button: {key: F}}, children: [{name: Icon, components: {Image: {}}}]}";
     const struct {
         std::string children, others;
         bool answers;
@@ -75,8 +73,10 @@ TEST_F(CanvasInput, AButtonAnswersPointerAndKeyOnlyWhileItCanBeReached) {
         {button + ", {name: Cover, components: {Image: {}, CanvasGroup: {opacity: 0}}}", "", true},
         {button, "{name: Top, components: {Canvas: {order: 1}, Image: {}}}", false},
         {button, "{name: Under, components: {Canvas: {order: -1}, Image: {}}}", true},
-        {below("CanvasGroup: {usable: false}"), "", false},
-        {below("Rect: {size: [0, 0], pivot: [2, 2], stretch: x, margins: [0, 0, 900, 0], clips: true}"), "", false},
+        {"{name: Group, components: {CanvasGroup: {usable: false}}, children: [" + button + "]}", "", false},
+        {"{name: Clip, components: {Rect: {clips: true}}, children: [{name: B, at: [90, 0], components: {Rect: {}, "
+         "Button: {key: F}}}]}",
+         "", false},
         {"{name: B, components: {Rect: {}, Button: {key: F, usable: false}}}", "", false},
         {"{name: B, scale: [1, 1, 0], components: {Rect: {}, Button: {key: F}}}", "", true},
         {"{name: B, scale: 0, components: {Rect: {}, Button: {key: F}}}", "", false},

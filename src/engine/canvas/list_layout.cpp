@@ -42,7 +42,9 @@ void ListLayout::arrange() {
     Rect& rect = object().get<Rect>();
     Vec2 size = rect.size;
     size[along] = std::max(std::accumulate(lineLengths.begin(), lineLengths.end(), 0.0f) +
-                               spacing * (static_cast<float>(lineLengths.size()) - 1), 0.0f) + 2 * padding;
+                               spacing * (static_cast<float>(lineLengths.size()) - 1),
+                           0.0f) +
+                  2 * padding;
     rect.resize(size);
 
     const Vec2 readingOrder(1, -1);

@@ -42,7 +42,8 @@ void Slider::onInterfacePass() {
 std::pair<float, float> Slider::travel() const {
     const Area track = areaOf(object()).grown(knob ? -areaOf(*knob).size()[axis()] / 2 : 0);
     const bool ascends = direction == Direction::right || direction == Direction::up;
-    return ascends ? std::pair(track.low[axis()], track.high[axis()]) : std::pair(track.high[axis()], track.low[axis()]);
+    return ascends ? std::pair(track.low[axis()], track.high[axis()])
+                   : std::pair(track.high[axis()], track.low[axis()]);
 }
 
 }  // namespace engine

@@ -43,7 +43,8 @@ Patch Atlas::add(glm::ivec2 size, const std::uint8_t* pixels, int bytesPerRow) {
 
 Patch Atlas::add(SDL_Surface* surface) {
     const Surface original(surface, SDL_FreeSurface);
-    const Surface rgba(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    const Surface rgba(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
     return rgba ? add({rgba->w, rgba->h}, static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch) : Patch();
 }
 

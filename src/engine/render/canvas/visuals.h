@@ -8,7 +8,8 @@ namespace engine {
 
 class Image;
 
-void drawImage(const Pen& pen, const Image& image, const Area& area, PictureCache& cache, const CameraPictures& pictures);
+void drawImage(const Pen& pen, const Image& image, const Area& area, PictureCache& cache,
+               const CameraPictures& pictures);
 void drawLabel(const Pen& pen, const Label& label, const Area& area, PictureCache& cache);
 /// The cap of the key that presses a control, on the control's top right corner.
 void drawKeyCap(const Pen& pen, std::string_view key, const Area& control, PictureCache& cache);
