@@ -113,6 +113,17 @@ TEST_F(CanvasInput, ADragEndsAfterItsClickAndIsCutShortWithTheInput) {
     EXPECT_EQ(diary.calls, "down begin up end ");
 }
 
+TEST_F(CanvasInput, AColliderTakesThePointerWhereTheCanvasDoesNot) {
+    stageCanvas("{name: Cover, components: {Rect: {size: [10, 10]}, Image: {}}}",
+                R"({name: Eye, components: {Camera: {}}},
+                   {name: Crate, at: [0, 0, 5], components: {BoxCollider: {}, PointerDiary: {}}})");
+    click(kMiddle);
+    click(kMiddle + Vec2(300, 0));
+    EXPECT_EQ(the<PointerDiary>().calls, "");
+    click(kMiddle + Vec2(20, 0));
+    EXPECT_EQ(the<PointerDiary>().calls, "down up click ");
+}
+
 TEST_F(CanvasInput, ScrollingAListByAButtonDoesNotClickIt) {
     stageCanvas(R"({name: View, components: {Rect: {}, ScrollView: {content: ./B}},
                     children: [{name: B, components: {Rect: {size: [100, 300]}, Button: {}}}]})");

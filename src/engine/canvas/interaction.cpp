@@ -5,7 +5,6 @@
 #include "engine/canvas/hit_test.h"
 #include "engine/canvas/text_input.h"
 #include "engine/physics/casts.h"
-#include "engine/physics/collider.h"
 #include "engine/platform/input.h"
 #include "engine/scene/roster.h"
 
@@ -30,7 +29,11 @@ Ref<SceneObject> receiverFor(Ref<SceneObject> under) {
 /// What is on a canvas at that point, or else the collider that shows there.
 Ref<SceneObject> objectAt(Vec2 screenPoint) {
     if (const Ref<SceneObject> onCanvas = topmostAt(screenPoint)) return onCanvas;
-    return {};
+    const Ref<Camera> camera = screenCamera();
+    if (!camera) return {};
+    const Camera::Ray ray = camera->rayThrough(screenPoint);
+    const std::optional<Hit> hit = castRay(ray.origin, ray.direction, camera->farRange);
+    return hit ? hit->object : nullptr;
 }
 
 Pointer keyPointerOn(const Control& control) {
