@@ -1,0 +1,104 @@
+#include "app/application.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/input_events.h"
+#include "engine/platform/input.h"
+#include "engine/render/debug_drawing.h"
+#include "game/components.h"
+
+namespace app {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kPausedNap = 100ms;
+
+/// Says when frames are due, at sixty a second.
+class Metronome {
+public:
+    /// Waits for the next frame, and returns how many are due by then.
+    int awaitFrames() {
+        std::this_thread::sleep_until(next_ - kEarliness);
+        const int due = 1 + static_cast<int>((Clock::now() - next_) / kPeriod);
+        next_ += due * kPeriod;
+        return std::min(due, kMostAtOnce);
+    }
+
+    void restart() { next_ = Clock::now(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    static constexpr std::chrono::nanoseconds kPeriod{1'000'000'000 / 60};
+    static constexpr auto kEarliness = 2ms;  ///< Starting a little early keeps a late wake-up from costing a picture.
+    static constexpr int kMostAtOnce = 6;    ///< After a longer stall the game goes on from where it was.
+
+    Clock::time_point next_ = Clock::now();
+};
+
+}  // namespace
+
+Application::Application(const Options& options)
+    : game_(options.game, registerGameComponents), display_({.title = "Korvane", .fullscreen = options.fullscreen}) {
+    engine::debugDrawing().enabled = options.debugDraw;
+    game_.open("Boot");
+}
+
+void Application::run() {
+    Metronome metronome;
+    while (!quitting_) {
+        if (paused_) {
+            SDL_WaitEventTimeout(nullptr, kPausedNap.count());
+            metronome.restart();
+        }
+        const int frames = metronome.awaitFrames();
+        handleEvents();
+        for (int i = 0; i < frames && !paused_; ++i) game_.frame();
+        sound_.update();
+        if (!minimised_) display_.draw();
+    }
+    game_.quit();
+}
+
+void Application::handleEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {  // SDL makes one of these for either signal, too.
+            quitting_ = true;
+        } else if (event.type == SDL_WINDOWEVENT) {
+            handleWindowEvent(event);
+        } else if (!paused_) {
+            feedInput(event);
+        }
+    }
+}
+
+void Application::handleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return display_.followWindow();
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            return setPaused(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return setPaused(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            minimised_ = false;
+            return setPaused(false);
+    }
+}
+
+void Application::setPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused) return;
+    if (paused) engine::input().releaseAll();
+    game_.setPaused(paused);
+    sound_.setPaused(paused);
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#include "app/command_line.h"
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/game_options.h"
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool holdsContent(const fs::path& folder) {
+    std::error_code ignored;
+    return fs::exists(folder / "palette.yaml", ignored);
+}
+
+/// Beside the program or in a folder above it, else in the working directory.
+fs::path findContent() {
+    std::error_code ignored;
+    for (fs::path folder = fs::read_symlink("/proc/self/exe", ignored); folder.has_relative_path();) {
+        folder = folder.parent_path();
+        if (holdsContent(folder / "content")) return folder / "content";
+    }
+    return "content";
+}
+
+fs::path usualDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "korvane";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/korvane";
+    throw std::runtime_error("There is no home folder to keep progress in. Name a folder with --data-dir.");
+}
+
+void completeFolders(engine::GameOptions& game) {
+    if (game.dataFolder.empty()) game.dataFolder = usualDataFolder();
+    if (holdsContent(game.contentFolder)) return;
+    throw std::runtime_error(fmt::format("The game's content is not in \"{}\". Name its folder with --content.",
+                                         game.contentFolder.string()));
+}
+
+}  // namespace
+
+std::optional<Options> readCommandLine(int argc, char** argv) {
+    Options options{.game = {.contentFolder = findContent(), .seed = std::random_device()()}};
+    CLI::App parser("Korvane, a 3D action game.", "korvane");
+    parser.set_version_flag("--version", "Korvane " KORVANE_VERSION);
+    parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    parser.add_flag("--mute", options.game.mute, "Play without sound");
+    addGameOptions(parser, options.game);
+    parser.add_flag("--debug-draw", options.debugDraw, "Show the outlines that are drawn for developers");
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        parser.exit(request);
+        return {};
+    } catch (const CLI::ParseError& error) {
+        throw std::runtime_error(fmt::format("{}. See --help.", error.what()));
+    }
+    completeFolders(options.game);
+    return options;
+}
+
+}  // namespace app
