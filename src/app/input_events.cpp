@@ -20,7 +20,8 @@ constexpr SDL_FingerID kFingerIdMask = 0xffffff;
 void feedMouseButton(const SDL_MouseButtonEvent& event) {
     if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
     const Vec2 point(event.x, event.y);
-    event.state == SDL_PRESSED ? input().pressPointer(Input::kMouse, point) : input().releasePointer(Input::kMouse, point);
+    event.state == SDL_PRESSED ? input().pressPointer(Input::kMouse, point)
+                               : input().releasePointer(Input::kMouse, point);
 }
 
 void feedFinger(const SDL_TouchFingerEvent& event) {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/components.h"
 #include "engine/audio/components.h"
+#include "engine/camera/camera_rig.h"
 #include "engine/camera/components.h"
 #include "engine/camera/visibility.h"
 #include "engine/canvas/components.h"
@@ -72,6 +73,7 @@ void Game::frame() {
     service<Tweens>().advance();
     advanceAnimators();
     world.runPhase(Component::Call::LateFrame);
+    CameraRig::followAll();
     service<Visibility>().report();
     world.runPhase(Component::Call::InterfacePass);
     scheduler.run(Scheduler::Moment::FrameEnd);
