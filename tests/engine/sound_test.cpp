@@ -50,6 +50,22 @@ TEST_F(SoundTest, AHiddenOrRemovedSourceIsSilent) {
     EXPECT_EQ(mixer().audible(), Paths{});
 }
 
+TEST_F(SoundTest, VolumeDistanceAndMasterGainMultiply) {
+    stage(R"(
+- {name: Eye, tag: MainCamera, components: {Camera: {}}}
+- {name: Radio, components: {SoundSource: {clip: sounds/hum, volume: 0.8, range: 20}}}
+)");
+    struct Case {
+        float distance, masterGain, heard;
+    };
+    for (const Case c : {Case{0, 1, 0.8f}, {10, 1, 0.2f}, {30, 1, 0}, {0, 0.5f, 0.4f}, {0, 0, 0}}) {
+        named("Radio").setPosition({c.distance, 0, 0});
+        mixer().masterGain = c.masterGain;
+        EXPECT_FLOAT_EQ(mixer().volumeOf("sounds/hum"), c.heard);
+        EXPECT_EQ(mixer().audible().empty(), c.heard == 0);
+    }
+}
+
 TEST_F(SoundTest, ATuneSoundsItsNotesInTimeAndInTune) {
     const Samples tune = synthesise(recipe(R"(
 tempo: 60

@@ -1,6 +1,7 @@
 #include "engine/audio/sound_source.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/camera/camera.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -32,7 +33,12 @@ bool SoundSource::isPlaying() const {
 }
 
 float SoundSource::heardVolume() const {
-    return std::clamp(volume, 0.0f, 1.0f);
+    const float level = std::clamp(volume, 0.0f, 1.0f);
+    const Ref<Camera> listener = range > 0 ? mainCamera() : nullptr;
+    if (!listener) return level;
+    // Squared, it drops quickly near by and trails off far away, as the ear expects.
+    const float nearness = std::max(0.0f, 1 - object().distanceTo(listener->object()) / range);
+    return level * nearness * nearness;
 }
 
 }  // namespace engine
