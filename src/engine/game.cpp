@@ -13,6 +13,7 @@
 #include "engine/physics/components.h"
 #include "engine/physics/dynamics.h"
 #include "engine/platform/input.h"
+#include "engine/platform/local_ads.h"
 #include "engine/platform/screen.h"
 #include "engine/render/components.h"
 #include "engine/scene/scene.h"
@@ -37,6 +38,12 @@ void tellEveryComponent(F call) {
     for (Component* component : componentsInScene()) guarded(*component, [&] { call(*component); });
 }
 
+void takeOutsideEvents() {
+    input().beginFrame();
+    service<Interaction>().update();
+    service<AdSource>().update();
+}
+
 }  // namespace
 
 Game::Game(const GameOptions& options, void (*registerComponents)(Registry&)) {
@@ -44,6 +51,7 @@ Game::Game(const GameOptions& options, void (*registerComponents)(Registry&)) {
     service<Log>().verbose = options.verbose;
     services_.provide(std::make_shared<Random>(options.seed));
     services_.provide(std::make_shared<Content>(options.contentFolder));
+    services_.provide<AdSource>(std::make_shared<LocalAds>());
     service<Screen>().setWindowSize(options.windowSize);
 
     registerEngineComponents(service<Registry>());
@@ -60,13 +68,15 @@ void Game::open(const std::string& scene) {
 }
 
 void Game::frame() {
+    // Under an ad the game stands still, clock and all, whatever it does with the time scale meanwhile.
+    if (service<AdSource>().isShowing()) return takeOutsideEvents();
+
     World& world = service<World>();
     Scheduler& scheduler = service<Scheduler>();
     service<Clock>().advance();
 
     world.runFirstRuns();
-    input().beginFrame();
-    service<Interaction>().update();
+    takeOutsideEvents();
     stepPhysics();
     world.runPhase(Component::Call::Frame);
     scheduler.run(Scheduler::Moment::Frame);

@@ -6,6 +6,7 @@
 #include "engine/canvas/control.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect.h"
+#include "engine/platform/ads.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/world.h"
@@ -62,7 +63,7 @@ Ref<SceneObject> controlAt(Vec2 screenPoint) {
 bool pointerInputOn() {
     constexpr std::string_view kSwitch = "EventSystem";
     const World& world = service<World>();
-    return !world.hasNamed(kSwitch) || world.firstActiveNamed(kSwitch);
+    return !world.hasNamed(kSwitch) || world.firstActiveNamed(kSwitch) || service<AdSource>().isShowing();
 }
 
 bool isUsable(const SceneObject& control) {

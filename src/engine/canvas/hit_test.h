@@ -40,7 +40,7 @@ Ref<SceneObject> topmostAt(Vec2 screenPoint);
 /// The object that a press there would go to: the topmost one, or the nearest above it that listens.
 Ref<SceneObject> controlAt(Vec2 screenPoint);
 
-/// False while the scene has an object named "EventSystem" that is hidden.
+/// False while the scene has an object named "EventSystem" that is hidden. An ad can always be closed.
 bool pointerInputOn();
 /// Active, and neither it nor a group above it is switched off.
 bool isUsable(const SceneObject& control);
