@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/animation/animator.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
 
@@ -21,10 +22,11 @@ Mat4 placeWithin(const SceneObject& joint, const SceneObject& body) {
 }  // namespace
 
 Bounds Figure::bounds() const {
-    return reach_.transformed(object().matrix());
+    return reach_.transformed(body().matrix());
 }
 
 void Figure::draw(DrawList& list) const {
+    const DrawnPose pose(animator_.orNull());
     for (const Limb& limb : limbs_) {
         if (limb.joint && limb.joint->active()) list.add(*limb.model, limb.joint->matrix(), material);
     }
@@ -34,22 +36,34 @@ void Figure::onCreate() {
     Bounds rest;
     for (const auto& [name, model] : parts) {
         if (!model) continue;
-        const Ref<SceneObject> joint = findJoint(name);
-        limbs_.push_back({joint, model.orNull()});
-        rest.include(model->bounds.transformed(placeWithin(*joint, object())));
+        for (const Ref<SceneObject>& joint : jointsFor(name)) {
+            limbs_.push_back({joint, model.orNull()});
+            rest.include(model->bounds.transformed(placeWithin(*joint, body())));
+        }
     }
+    animator_ = object().findAbove<Animator>();
     reach_ = rest.widened(kPoseMargin * std::max({rest.size().x, rest.size().y, rest.size().z}));
 }
 
-Ref<SceneObject> Figure::findJoint(const std::string& name) const {
-    return object().findDescendant(name);
+const SceneObject& Figure::body() const {
+    return object().childCount() == 0 && object().parent() ? *object().parent() : object();
+}
+
+List<Ref<SceneObject>> Figure::jointsFor(const std::string& part) const {
+    if (const Ref<SceneObject> joint = body().findDescendant(part)) return {joint};
+    List<Ref<SceneObject>> pair;
+    for (const std::string& name : {"Left" + part, "Right" + part}) {
+        const Ref<SceneObject> joint = body().findDescendant(name);
+        if (joint && !parts.contains(name)) pair.push_back(joint);
+    }
+    return pair;
 }
 
 void Figure::describe(Description<Figure>& d) {
     d.extends<Renderer>();
     SETTINGS(d, parts);
     d.expects("an object below it for each of its parts", [](const Figure& figure) {
-        return std::ranges::all_of(figure.parts, [&](const auto& part) { return bool(figure.findJoint(part.first)); });
+        return std::ranges::none_of(figure.parts, [&](const auto& part) { return figure.jointsFor(part.first).empty(); });
     });
 }
 

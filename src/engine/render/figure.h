@@ -5,11 +5,13 @@
 
 namespace engine {
 
+class Animator;
+
 /// Draws a jointed body as one: a rigid model at each of the named objects below its own. `material.skin` dresses it.
-/// A hidden joint hides its part.
+/// A hidden joint hides its part. On an object without children it uses its parent's, so several looks can share a rig.
 class Figure : public Renderer {
 public:
-    std::map<std::string, Asset<Model>> parts;  ///< By the joint's name.
+    std::map<std::string, Asset<Model>> parts;  ///< By the joint's name. "Hand" also means "LeftHand" and "RightHand".
 
     Bounds bounds() const override;
     void draw(DrawList& list) const override;
@@ -23,10 +25,12 @@ private:
     };
 
     void onCreate() override;
-    Ref<SceneObject> findJoint(const std::string& name) const;
+    const SceneObject& body() const;
+    List<Ref<SceneObject>> jointsFor(const std::string& part) const;
 
+    Ref<Animator> animator_;
     std::vector<Limb> limbs_;
-    Bounds reach_;  ///< In its own space, with room for any pose.
+    Bounds reach_;  ///< In its body's space, with room for any pose.
 };
 
 }  // namespace engine
