@@ -63,7 +63,8 @@ void Figure::describe(Description<Figure>& d) {
     d.extends<Renderer>();
     SETTINGS(d, parts);
     d.expects("an object below it for each of its parts", [](const Figure& figure) {
-        return std::ranges::none_of(figure.parts, [&](const auto& part) { return figure.jointsFor(part.first).empty(); });
+        return std::ranges::none_of(figure.parts,
+                                    [&](const auto& part) { return figure.jointsFor(part.first).empty(); });
     });
 }
 
