@@ -15,11 +15,21 @@ enum class EmitterShape {
 
 /// What a particle is drawn as.
 enum class ParticleLook {
-    Ball,    ///< A faceted ball: smoke, fire, drops.
-    Cube,    ///< Debris.
+    Ball,    ///< A faceted solid: smoke, fire, drops.
+    Cube,    ///< A solid: debris.
+    Glow,    ///< A soft spot.
+    Puff,    ///< A small cloud.
+    Star,    ///< A glint.
     Streak,  ///< A sliver along its way: sparks.
-    Glow,    ///< A soft spot that faces the camera.
-    Ring,    ///< A flat hoop round the emitter's axis.
+    Ring,    ///< A hoop that faces the camera.
+    Wave,    ///< A hoop that lies level.
+    Stain,   ///< A blot that lies level.
+};
+
+enum class ParticleLight {
+    Lit,  ///< By the sun, if it is a solid.
+    Unlit,
+    Additive,
 };
 
 /// An emitter's place in the world.
@@ -32,9 +42,11 @@ struct EmitterPlace {
 /// One particle at one moment, in world space.
 struct ParticlePose {
     Vec3 position;
-    Quat rotation;
-    Vec3 size;
+    float size;
     Color color;
+    Vec3 axis;    ///< What a solid is turned round.
+    float turn;   ///< Degrees.
+    Vec3 streak;  ///< Along a streak, and as long as it is longer than wide.
 };
 
 /// How the particles of one system start, move and look. Lengths are metres at scale 1.
@@ -53,7 +65,7 @@ struct ParticleStyle {
     Range spin{0};      ///< Degrees a second round an axis of the particle's own.
 
     ParticleLook look = ParticleLook::Ball;
-    bool glows = false;            ///< Gives its own light instead of being lit.
+    ParticleLight light = ParticleLight::Lit;
     Range size{0.2f};              ///< Metres across.
     float stretch = 4;             ///< How many times longer than wide a streak is.
     OverLife<float> grow{{1.0f}};  ///< Times its size.

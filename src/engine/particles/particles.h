@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/particles/particle_style.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 /// Gives off sparks, smoke, debris and the like along its object's forward axis, and starts afresh whenever it
 /// becomes live. It follows its object's scale.
-class Particles : public Component, public ParticleStyle {
+class Particles : public Component, public ParticleStyle, public EffectSource {
 public:
     /// Whether an order also goes to the particle systems on the objects below.
     enum class Reach { WithChildren, Alone };
@@ -35,8 +36,11 @@ public:
     bool alive() const { return emitting_ || !particles_.empty(); }
     int count() const { return static_cast<int>(particles_.size()); }
 
-    /// Adds the particles as they are now, in world space.
-    void appendPoses(std::vector<ParticlePose>& poses) const;
+    /// One of the `count` particles as it is now, the oldest first.
+    ParticlePose particle(int index) const;
+
+    int drawLayer() const override;
+    void draw(DrawList& list) const override;
 
     static void describe(Description<Particles>& d);
 
@@ -63,7 +67,7 @@ private:
     void spawn(int number, float seconds);
     void reportHits(float seconds);
     EmitterPlace place() const;
-    ParticlePose poseOf(const Particle& particle, float age) const;
+    ParticlePose poseOf(const Particle& particle, float secondsAgo = 0) const;
 
     std::vector<Particle> particles_;
     Random random_;

@@ -1,0 +1,12 @@
+#include "game/stage/components.h"
+
+#include "engine/content/registry.h"
+#include "game/stage/cue.h"
+#include "game/stage/face_camera.h"
+#include "game/stage/lifespan.h"
+#include "game/stage/repeat_button.h"
+#include "game/stage/spinner.h"
+
+void registerStageComponents(Registry& registry) {
+    registry.add<Cue, FaceCamera, Lifespan, RepeatButton, Spinner>();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/prelude.h"
+
+/// Ends an effect or a notice by itself, a while after each time it is shown.
+class Lifespan : public Component {
+public:
+    enum class Ending { Remove, Hide };
+
+    float seconds = 2;
+    Ending then = Ending::Remove;
+    bool realTime = false;  ///< Counts on while the game is paused.
+
+    static void describe(Description<Lifespan>& d);
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    Routine runOut();
+};
