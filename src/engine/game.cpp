@@ -10,6 +10,8 @@
 #include "engine/canvas/interaction.h"
 #include "engine/content/registry.h"
 #include "engine/content/scenes.h"
+#include "engine/particles/components.h"
+#include "engine/particles/particles.h"
 #include "engine/physics/components.h"
 #include "engine/physics/dynamics.h"
 #include "engine/platform/input.h"
@@ -29,6 +31,7 @@ void registerEngineComponents(Registry& registry) {
     registerAudioComponents(registry);
     registerCameraComponents(registry);
     registerRenderComponents(registry);
+    registerParticleComponents(registry);
     registerPhysicsComponents(registry);
     registerCanvasComponents(registry);
 }
@@ -82,6 +85,7 @@ void Game::frame() {
     scheduler.run(Scheduler::Moment::Frame);
     service<Tweens>().advance();
     advanceAnimators();
+    advanceParticles();
     world.runPhase(Component::Call::LateFrame);
     CameraRig::followAll();
     service<Visibility>().report();

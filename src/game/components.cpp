@@ -1,3 +1,7 @@
 #include "game/components.h"
 
-void registerGameComponents([[maybe_unused]] Registry& registry) {}
+#include "game/stage/components.h"
+
+void registerGameComponents(Registry& registry) {
+    registerStageComponents(registry);
+}

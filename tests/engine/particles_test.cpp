@@ -58,7 +58,8 @@ TEST_F(ParticlesTest, StoppedOnesFadeOutAndActivationStartsAfresh) {
 
 TEST_F(ParticlesTest, FlightFollowsScaleAndOnlyLocalParticlesFollowTheObject) {
     for (const bool local : {false, true}) {
-        Particles& system = emitter(fmt::format("burst: 1, life: 9, shape: Cone, speed: 3, gravity: 2, local: {}", local));
+        Particles& system =
+            emitter(fmt::format("burst: 1, life: 9, shape: Cone, speed: 3, gravity: 2, local: {}", local));
         system.object().setLocalScale(Vec3(2));
         frames(1);
         system.object().setPosition({5, 0, 0});

@@ -64,7 +64,8 @@ void playRepeat(const Line& line) {
 void playWhile(const Line& line) {
     const auto [condition, limit] = limitedCondition(line, "max");
     for (int rounds = 0; line.values.judge(condition).holds; ++rounds) {
-        if (rounds >= roundToInt(limit)) fault(fmt::format("{} still holds after {} rounds", joined(condition), rounds));
+        if (rounds >= roundToInt(limit))
+            fault(fmt::format("{} still holds after {} rounds", joined(condition), rounds));
         line.playBody();
     }
 }
@@ -165,7 +166,8 @@ const Command& commandFor(const Statement& statement) {
         if (fits(command.usage, std::ssize(statement.arguments))) return command;
         throw ScriptError(statement.where, fmt::format("expected: {}", command.usage));
     }
-    throw ScriptError(statement.where, fmt::format("'{}' is no command; docs/playtest.md lists them", statement.command));
+    throw ScriptError(statement.where,
+                      fmt::format("'{}' is no command; docs/playtest.md lists them", statement.command));
 }
 
 }  // namespace playtest

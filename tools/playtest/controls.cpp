@@ -47,7 +47,7 @@ std::string whyNotPressable(const SceneObject& control) {
     const Vec2 centre = centerOf(control);
     if (!Area{{0, 0}, screenSize()}.contains(centre)) return fmt::format("is off screen, at {} {}", centre.x, centre.y);
     const Ref<SceneObject> top = topmostAt(centre);
-    return top && !top->isWithin(control) ? "is covered by " + top->path() : "takes no pointer";
+    return top && !top->isWithin(control) ? "is covered by " + top->path() : "is no control";
 }
 
 /// How much of the screen it covers if it can turn the view, and otherwise 0.
@@ -64,7 +64,8 @@ SceneObject& findControl(const std::string& control, const Argument& argument) {
     const bool byOperation = member && !member->type->findField(member->name());
     if (!byOperation && argument) fault("only a control named as Type.Operation takes an argument");
 
-    const std::vector<SceneObject*> candidates = byOperation ? controlsBoundTo(*member, argument) : findTargets(control);
+    const std::vector<SceneObject*> candidates =
+        byOperation ? controlsBoundTo(*member, argument) : findTargets(control);
     if (candidates.empty()) throw Missing("the scene has no " + control);
     for (SceneObject* candidate : candidates) {
         if (isPressable(*candidate)) return *candidate;

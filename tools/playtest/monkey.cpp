@@ -10,7 +10,7 @@
 namespace playtest {
 namespace {
 
-constexpr int kLongestPause = 20;  ///< Frames between two whims.
+constexpr int kLongestPause = 20;    ///< Frames between two whims.
 constexpr float kLongestDrag = 300;  ///< Pixels along each axis.
 
 /// A player without a plan. Its chances are its own, so that the game's stay as they would be.

@@ -10,11 +10,11 @@ namespace {
 
 constexpr float kArrival = 1;  ///< Metres from the target, height apart.
 
-constexpr float kProbe = 12;           ///< Pixels: enough to start a drag and to pass any dead zone.
-constexpr int kFewestStrokes = 3;      ///< A shorter drag would count as a tap.
+constexpr float kProbe = 12;       ///< Pixels: enough to start a drag and to pass any dead zone.
+constexpr int kFewestStrokes = 3;  ///< A shorter drag would count as a tap.
 constexpr int kMostStrokes = 12;
-constexpr int kLongestSettling = 20;   ///< Frames that a damped camera gets to follow a stroke.
-constexpr float kOnTarget = 0.002f;    ///< As a share of the field of view, like the next.
+constexpr int kLongestSettling = 20;  ///< Frames that a damped camera gets to follow a stroke.
+constexpr float kOnTarget = 0.002f;   ///< As a share of the field of view, like the next.
 constexpr float kStill = 0.0005f;
 
 const Camera& view() {

@@ -163,7 +163,8 @@ Place findPlace(std::string_view path) {
     const Member member = Member::parse(path);
     const std::string name = member.name();
     const Field* field = member.type->findField(name);
-    if (!field) fault(fmt::format("{} has no field {}; it has:{}", member.type->name, name, namesOf(member.type->fields)));
+    if (!field)
+        fault(fmt::format("{} has no field {}; it has:{}", member.type->name, name, namesOf(member.type->fields)));
     return follow(field->in(&member.component()), member.type->name + "." + name, member.rest.substr(name.size()));
 }
 

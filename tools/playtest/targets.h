@@ -44,5 +44,4 @@ SceneObject& findTarget(std::string_view target);
 /// The object tagged "Player", or else the camera.
 SceneObject& playerOrCamera();
 
-
 }  // namespace playtest

@@ -118,7 +118,8 @@ void Particles::reportHits(float seconds) {
     // Whoever is told may stop or clear this system, so the telling comes after the walk.
     List<Ref<SceneObject>> struck;
     std::erase_if(particles_, [&](const Particle& particle) {
-        const Ref<SceneObject> solid = firstSolidBetween(poseOf(particle, seconds).position, poseOf(particle).position, mask);
+        const Ref<SceneObject> solid =
+            firstSolidBetween(poseOf(particle, seconds).position, poseOf(particle).position, mask);
         if (solid) struck.push_back(solid);
         return static_cast<bool>(solid);
     });
