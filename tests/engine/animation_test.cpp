@@ -199,6 +199,23 @@ TEST_F(Animation, QueuedClipsPlayInTurn) {
     EXPECT_EQ(stagehand->heard, "strike1 strike2 strike2 ");
 }
 
+TEST_F(Animation, EverySharedClipFitsTheRigAndKeepsItAboveTheFloor) {
+    for (const std::string folder : {"animations/figure/", "animations/zombie/"}) {
+        for (const auto& file : std::filesystem::directory_iterator(content().folder() / folder)) {
+            const std::string clip = folder + file.path().stem().string();
+            Animator& animator = animateRig(clip);
+            float lowest = 1;
+            while (animator.progress() < 1) {
+                frames();
+                for (const char* joint : {"Head", "LeftHand", "RightHand", "LeftFoot", "RightFoot"}) {
+                    lowest = std::min(lowest, animator.joint(joint).position().y);
+                }
+            }
+            EXPECT_GT(lowest, -0.06f) << clip;
+        }
+    }
+}
+
 TEST_F(Animation, BrokenGraphsAreRejected) {
     content().define("test/ring", "base: test/ring");
     const std::pair<const char*, const char*> cases[] = {
