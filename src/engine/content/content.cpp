@@ -48,9 +48,9 @@ SceneObject& Content::loadTemplate(const std::string& path) {
     ObjectPlanner planner({});
     ObjectBuilder builder({planner.planTemplate(path)});
     // Kept before its fields are read, since they may lead back to this template.
-    kept = builder.roots().front();
-    builder.finish();
-    return *kept;
+    kept = builder.firstRoot();
+    builder.loadFields();
+    return *builder.takeRoots().front();
 }
 
 const std::map<std::string, Color, std::less<>>& Content::palette() {

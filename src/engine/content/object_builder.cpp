@@ -9,8 +9,21 @@ ObjectBuilder::ObjectBuilder(std::vector<ObjectPlan> plans) : plans_(std::move(p
 }
 
 ObjectBuilder::~ObjectBuilder() {
-    if (finished_) return;
-    for (SceneObject* root : roots_) service<World>().release(*root);
+    for (const Ref<SceneObject>& root : roots_) {
+        if (root) service<World>().release(*root);
+    }
+}
+
+std::vector<SceneObject*> ObjectBuilder::roots() const {
+    std::vector<SceneObject*> all;
+    for (const Ref<SceneObject>& root : roots_) all.push_back(&*root);
+    return all;
+}
+
+std::vector<SceneObject*> ObjectBuilder::takeRoots() {
+    std::vector<SceneObject*> taken = roots();
+    roots_.clear();
+    return taken;
 }
 
 SceneObject& ObjectBuilder::make(const ObjectPlan& plan, SceneObject* parent) {
@@ -28,13 +41,13 @@ SceneObject& ObjectBuilder::make(const ObjectPlan& plan, SceneObject* parent) {
     return object;
 }
 
-void ObjectBuilder::finish() {
+void ObjectBuilder::loadFields() {
+    const std::vector<SceneObject*> tops = roots();
     for (const auto& [component, plan] : components_) {
-        const LoadContext context{&component->object(), roots_};
+        const LoadContext context{&component->object(), tops};
         for (const Node* field : plan->fields) plan->type->loadField(component, *field, context);
     }
     for (const auto& [component, plan] : components_) plan->type->finishLoading(component, *plan->node);
-    finished_ = true;
 }
 
 }  // namespace engine

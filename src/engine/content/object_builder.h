@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Makes detached objects from plans. All objects and components exist before any field is read, so a reference may
-/// lead anywhere. Unless `finish` succeeds, nothing is left behind.
+/// lead anywhere. Objects that are not taken from it go with it.
 class ObjectBuilder {
 public:
     explicit ObjectBuilder(std::vector<ObjectPlan> plans);
@@ -13,17 +13,18 @@ public:
     ObjectBuilder(const ObjectBuilder&) = delete;
     ObjectBuilder& operator=(const ObjectBuilder&) = delete;
 
-    const std::vector<SceneObject*>& roots() const { return roots_; }
+    SceneObject& firstRoot() const { return *roots_.front(); }
     /// Reads every field, and checks what the components expect of them.
-    void finish();
+    void loadFields();
+    std::vector<SceneObject*> takeRoots();
 
 private:
+    std::vector<SceneObject*> roots() const;
     SceneObject& make(const ObjectPlan& plan, SceneObject* parent);
 
     std::vector<ObjectPlan> plans_;
-    std::vector<SceneObject*> roots_;
+    List<Ref<SceneObject>> roots_;
     std::vector<std::pair<Component*, const ObjectPlan::ComponentPlan*>> components_;
-    bool finished_ = false;
 };
 
 }  // namespace engine

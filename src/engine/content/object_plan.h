@@ -4,6 +4,7 @@
 
 #include "engine/content/scenes.h"
 #include "engine/content/type_info.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 

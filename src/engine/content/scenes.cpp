@@ -26,41 +26,49 @@ SceneKeys keysFor(const Node& scene, const SceneKeys& chosen) {
 
 }  // namespace
 
-SceneLoad::~SceneLoad() {
-    for (const Ref<SceneObject>& root : roots_) {
-        if (root) service<World>().release(*root);
+struct SceneLoad::Work {
+    ObjectPlanner planner;
+    std::vector<ObjectPlan> plans;
+    std::optional<ObjectBuilder> builder;
+};
+
+SceneLoad::SceneLoad(std::string name, SceneKeys chosenKeys) : name_(std::move(name)), chosenKeys_(std::move(chosenKeys)) {}
+
+SceneLoad::~SceneLoad() = default;
+
+void SceneLoad::advance() {
+    constexpr float kPlanned = 0.3f;
+    constexpr float kMade = 0.6f;
+    if (progress_ < kPlanned) {
+        const Node& scene = content().document("scenes/" + name_);
+        scene.allowOnly({"keys", "objects"});
+        work_ = std::make_unique<Work>(ObjectPlanner(keysFor(scene, chosenKeys_)));
+        work_->plans = work_->planner.planObjects(scene.at("objects"));
+        progress_ = kPlanned;
+    } else if (progress_ < kMade) {
+        work_->builder.emplace(std::move(work_->plans));
+        progress_ = kMade;
+    } else if (progress_ < kReady) {
+        work_->builder->loadFields();
+        progress_ = kReady;
     }
 }
 
 void SceneLoad::allowSwitch() {
-    if (!used_) scenes().next_ = shared_from_this();
-}
-
-std::shared_ptr<SceneLoad> Scenes::prepare(const std::string& name) {
-    const Node& scene = content().document("scenes/" + name);
-    scene.allowOnly({"keys", "objects"});
-    ObjectPlanner planner(keysFor(scene, keys));
-    ObjectBuilder builder(planner.planObjects(scene.at("objects")));
-    builder.finish();
-
-    auto load = std::make_shared<SceneLoad>();
-    load->name_ = name;
-    load->roots_.assign(builder.roots().begin(), builder.roots().end());
-    return load;
+    while (progress_ < kReady) advance();
+    if (work_) scenes().next_ = shared_from_this();
 }
 
 void Scenes::switchIfAllowed() {
     const std::shared_ptr<SceneLoad> load = std::exchange(next_, nullptr);
     if (!load) return;
-    load->used_ = true;
+    const std::unique_ptr<SceneLoad::Work> work = std::move(load->work_);
 
     World& world = service<World>();
     world.endScene(World::Ending::SceneChange);
     current_ = load->name_;
     ++changes_;
-    std::vector<SceneObject*> roots;
-    for (const Ref<SceneObject>& root : std::exchange(load->roots_, {})) roots.push_back(&*root);
-    world.enter(roots);
+    world.enter(work->builder->takeRoots());
 }
 
 }  // namespace engine

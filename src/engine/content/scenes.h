@@ -5,29 +5,33 @@
 #include <string>
 
 #include "engine/base/services.h"
-#include "engine/scene/ref.h"
 
 namespace engine {
 
-class SceneObject;
-
 using SceneKeys = std::map<std::string, std::string>;
 
-/// A scene that has been built behind the current one and is waiting to replace it.
+/// A scene that is being built behind the current one, a step at a time.
 class SceneLoad : public std::enable_shared_from_this<SceneLoad> {
 public:
     static constexpr float kReady = 0.9f;  ///< Progress stops here until the switch is allowed.
 
+    SceneLoad(std::string name, SceneKeys chosenKeys);
     ~SceneLoad();
-    float progress() const { return kReady; }
-    /// The scenes change at the end of this frame.
+
+    float progress() const { return progress_; }
+    /// Does the next step. An unknown or broken scene is a Fault, and changes nothing.
+    void advance();
+    /// Does the steps that are left. The scenes change at the end of this frame.
     void allowSwitch();
 
 private:
     friend class Scenes;
+    struct Work;
+
     std::string name_;
-    std::vector<Ref<SceneObject>> roots_;
-    bool used_ = false;
+    SceneKeys chosenKeys_;
+    std::unique_ptr<Work> work_;
+    float progress_ = 0;
 };
 
 /// Which scene is running, and the change to another. A scene named N is the file scenes/N.yaml.
@@ -40,10 +44,9 @@ public:
     /// Counts scene changes, so that a system can tell that one has happened.
     int changes() const { return changes_; }
 
-    /// Builds the scene without starting it. An unknown or broken scene is a Fault and changes nothing.
-    std::shared_ptr<SceneLoad> prepare(const std::string& name);
+    std::shared_ptr<SceneLoad> beginLoad(const std::string& name) { return std::make_shared<SceneLoad>(name, keys); }
     /// Changes to that scene at the end of this frame.
-    void load(const std::string& name) { prepare(name)->allowSwitch(); }
+    void load(const std::string& name) { beginLoad(name)->allowSwitch(); }
 
     /// The frame's last step.
     void switchIfAllowed();
