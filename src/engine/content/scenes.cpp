@@ -32,7 +32,8 @@ struct SceneLoad::Work {
     std::optional<ObjectBuilder> builder;
 };
 
-SceneLoad::SceneLoad(std::string name, SceneKeys chosenKeys) : name_(std::move(name)), chosenKeys_(std::move(chosenKeys)) {}
+SceneLoad::SceneLoad(std::string name, SceneKeys chosenKeys)
+    : name_(std::move(name)), chosenKeys_(std::move(chosenKeys)) {}
 
 SceneLoad::~SceneLoad() = default;
 

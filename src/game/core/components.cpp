@@ -8,5 +8,6 @@
 #include "game/core/target_tag.h"
 
 void registerCoreComponents(Registry& registry) {
-    registry.add<GameManager, AudioManager, BaseMonoManager::GameObjectPool, KorvaneLoadScene, LodingPanel, ArticalTag>();
+    registry
+        .add<GameManager, AudioManager, BaseMonoManager::GameObjectPool, KorvaneLoadScene, LodingPanel, ArticalTag>();
 }

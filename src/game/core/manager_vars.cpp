@@ -15,7 +15,8 @@ ManagerVars& ManagerVars::GetManagerVars() {
 }
 
 void ManagerVars::describe(Description<ManagerVars>& d) {
-    SETTINGS(d, panelConfig, gameConfig, signConfig, playerConfig, achievementInfos, messionLevelConfigs, audioConFig, gameObjectPoolRes, res, messionSysetm, messionCode, storyGameLV, gameType);
+    SETTINGS(d, panelConfig, gameConfig, signConfig, playerConfig, achievementInfos, messionLevelConfigs, audioConFig,
+             gameObjectPoolRes, res, messionSysetm, messionCode, storyGameLV, gameType);
     d.expects("at least 4 skins, 5 skills and 3 achievements", fitsSaveString);
     d.expects("at least one mission level", [](const ManagerVars& v) { return !v.messionLevelConfigs.empty(); });
 }
@@ -49,8 +50,12 @@ void ManagerVars::PropPackage::describe(Description<PropPackage>& d) {
 }
 
 void ManagerVars::PlayerConfig::describe(Description<PlayerConfig>& d) {
-    SETTINGS(d, coin, nowUseMarital, skinInfos, skillInfos, skillBase, maxMessionLevel, playerLv, playerExp, playerExpLvUp, playerCirLv, playerCirValue, playerCirValueLvUp, defcultHP, HP, weaponsUIShow, weaponsUIShowText, weaponsPackage, propPackages);
-    d.expects("at least one experience threshold and one wanted threshold", [](const PlayerConfig& player) { return !player.playerExpLvUp.empty() && !player.playerCirValueLvUp.empty(); });
+    SETTINGS(d, coin, nowUseMarital, skinInfos, skillInfos, skillBase, maxMessionLevel, playerLv, playerExp,
+             playerExpLvUp, playerCirLv, playerCirValue, playerCirValueLvUp, defcultHP, HP, weaponsUIShow,
+             weaponsUIShowText, weaponsPackage, propPackages);
+    d.expects("at least one experience threshold and one wanted threshold", [](const PlayerConfig& player) {
+        return !player.playerExpLvUp.empty() && !player.playerCirValueLvUp.empty();
+    });
 }
 
 void ManagerVars::AchievementInfo::describe(Description<AchievementInfo>& d) {

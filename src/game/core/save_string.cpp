@@ -24,9 +24,15 @@ void forEachSavedField(Vars& vars, Visit visit) {
     for (int i = 0; i < kSavedAchievements; ++i) visit(4, vars.achievementInfos[i].isGet);
 }
 
-std::string written(bool flag) { return flag ? "True" : "False"; }
-std::string written(int number) { return std::to_string(number); }
-std::string written(const std::string& text) { return text; }
+std::string written(bool flag) {
+    return flag ? "True" : "False";
+}
+std::string written(int number) {
+    return std::to_string(number);
+}
+std::string written(const std::string& text) {
+    return text;
+}
 
 template <class T>
 std::optional<T> parsed(const std::string& text) {

@@ -63,7 +63,8 @@ void BasePanel::InitBtnInfo() {
                 ButtonDownZindeling(button->object(), effect);
             });
         }
-        if (!entry.isNotUseBtnAudio) click.listen(*this, [] { AudioManager::Instance().PlayBtnAudio(SoundType::BTN01); });
+        if (!entry.isNotUseBtnAudio)
+            click.listen(*this, [] { AudioManager::Instance().PlayBtnAudio(SoundType::BTN01); });
     }
 }
 
@@ -86,8 +87,12 @@ void BasePanel::ButtonDownZindeling(Ref<SceneObject> pressed, TweenEffectTypeBut
     const Vec3 home = pressed->localPosition();
     const auto play = [&](List<Stage> stages) { playInTurn(*this, pressed, std::move(stages)); };
     const auto scale = [=](float to, float time) -> Stage { return [=] { return tween::scale(pressed, to, time); }; };
-    const auto shift = [=](float by, float time) -> Stage { return [=] { return tween::moveLocalBy(pressed, kRight * by, time); }; };
-    const auto roll = [=](float to, float time) -> Stage { return [=] { return tween::turnLocal(pressed, kForward * to, time); }; };
+    const auto shift = [=](float by, float time) -> Stage {
+        return [=] { return tween::moveLocalBy(pressed, kRight * by, time); };
+    };
+    const auto roll = [=](float to, float time) -> Stage {
+        return [=] { return tween::turnLocal(pressed, kForward * to, time); };
+    };
 
     using enum TweenEffectTypeButton;
     switch (effect) {
