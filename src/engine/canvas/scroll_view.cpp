@@ -33,15 +33,13 @@ void ScrollView::describe(Description<ScrollView>& d) {
     d.expects("a content", [](const ScrollView& view) { return static_cast<bool>(view.content); });
 }
 
-void ScrollView::onCreate() {
-    if (!bar) return;
-    position_ = bar->value;
-    bar->onChange.listen(*this, [this](float value) { position_ = value; });
-}
-
 void ScrollView::onDisable() {
     dragging_ = false;
     speed_ = 0;
+}
+
+float ScrollView::position() const {
+    return bar ? bar->value : position_;
 }
 
 void ScrollView::setPosition(float position) {
@@ -92,7 +90,7 @@ float ScrollView::overflow() const {
 }
 
 void ScrollView::scrollBy(float pixels) {
-    if (overflow() > 0) setPosition(position_ + pixels / overflow());
+    if (overflow() > 0) setPosition(position() + pixels / overflow());
 }
 
 void ScrollView::arrangeContent() {
@@ -100,11 +98,11 @@ void ScrollView::arrangeContent() {
 }
 
 void ScrollView::placeContent() {
-    const float scrolled = position_ * overflow();
-    Vec3 position = content->object().localPosition();
-    position[axis()] = horizontal ? viewport().low.x - content->area().low.x - scrolled
+    const float scrolled = position() * overflow();
+    Vec3 place = content->object().localPosition();
+    place[axis()] = horizontal ? viewport().low.x - content->area().low.x - scrolled
                                   : viewport().high.y - content->area().high.y + scrolled;
-    if (position != content->object().localPosition()) content->object().setLocalPosition(position);
+    if (place != content->object().localPosition()) content->object().setLocalPosition(place);
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ public:
     Ref<ScrollBar> bar;
 
     /// 0 at the top or the left, 1 at the other end.
-    float position() const { return position_; }
+    float position() const;
     void setPosition(float position);
     /// Scrolls so that an entry of the content is as near to the middle as it can be.
     void reveal(const SceneObject& entry);
@@ -37,7 +37,6 @@ public:
     static void describe(Description<ScrollView>& d);
 
 private:
-    void onCreate() override;
     void onDisable() override;
     void onInterfacePass() override;
 
@@ -50,7 +49,7 @@ private:
     void arrangeContent();
     void placeContent();
 
-    float position_ = 0;
+    float position_ = 0;  ///< Counts only without a bar.
     float speed_ = 0;  ///< Pixels a frame, which a flick leaves behind.
     bool dragging_ = false;
 };

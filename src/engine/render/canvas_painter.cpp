@@ -27,13 +27,21 @@ void main() {
     gl_Position = toClip * vec4(position, 1.0);
 })";
 
-constexpr std::string_view kFragmentShader = R"(
+constexpr std::string_view kTexturedShader = R"(
 uniform sampler2D picture;
 in vec2 uv;
 in vec4 tint;
 out vec4 color;
 void main() {
     color = texture(picture, uv) * tint;
+})";
+
+// Most of a canvas's area is plain boxes, which a software renderer fills much faster without a texture.
+constexpr std::string_view kPlainShader = R"(
+in vec4 tint;
+out vec4 color;
+void main() {
+    color = tint;
 })";
 
 constexpr float kPressedScale = 0.95f;
@@ -80,7 +88,8 @@ struct CanvasPainter::Inner {
 
     PictureCache cache;
     CanvasMesh mesh;
-    gl::Program program{kVertexShader, kFragmentShader};
+    gl::Program textured{kVertexShader, kTexturedShader};
+    gl::Program plain{kVertexShader, kPlainShader};
     gl::Geometry geometry{sizeof(Vertex),
                           {{3, GL_FLOAT, offsetof(Vertex, position)},
                            {2, GL_FLOAT, offsetof(Vertex, uv)},
@@ -119,14 +128,17 @@ void CanvasPainter::Inner::flush(const Mat4& toClip, bool testsDepth) {
     gl::setEnabled(GL_BLEND, true);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    program.use();
-    program.set("toClip", toClip);
+    for (const gl::Program* program : {&textured, &plain}) {
+        program->use();
+        program->set("toClip", toClip);
+    }
     geometry.setVertices(mesh.vertices);
     geometry.bind();
 
     int first = 0;
     for (const CanvasMesh::Run& run : mesh.runs) {
-        run.texture->bind();
+        (run.texture ? textured : plain).use();
+        if (run.texture) run.texture->bind();
         glDrawArrays(GL_TRIANGLES, std::exchange(first, first + run.count), run.count);
     }
     glDepthMask(GL_TRUE);

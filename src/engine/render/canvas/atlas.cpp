@@ -2,7 +2,6 @@
 
 #include <SDL_surface.h>
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -46,12 +45,6 @@ Patch Atlas::add(SDL_Surface* surface) {
     const Surface rgba(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);
     return rgba ? add({rgba->w, rgba->h}, static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch) : Patch();
-}
-
-Patch Atlas::white() {
-    constexpr std::array<std::uint8_t, 4> kWhiteTexel{255, 255, 255, 255};
-    if (!white_.texture) white_ = add({1, 1}, kWhiteTexel.data(), kWhiteTexel.size());
-    return white_;
 }
 
 bool Atlas::crowded() const {

@@ -16,7 +16,7 @@ struct Patch {
     Vec2 size{0};  ///< Texels.
 };
 
-/// Glyphs and sprites packed into a few large textures, so that a whole canvas is usually one draw call.
+/// Glyphs and sprites packed into a few large textures, so that neighbours share a draw call.
 class Atlas {
 public:
     static constexpr int kLargestPicture = 2040;  ///< Texels along either side.
@@ -25,8 +25,6 @@ public:
     Patch add(glm::ivec2 size, const std::uint8_t* pixels, int bytesPerRow);
     /// Frees the surface, which may be null.
     Patch add(SDL_Surface* surface);
-    /// One white texel, for shapes of plain colour.
-    Patch white();
 
     /// Nothing is ever freed singly: past this point the atlas is to be replaced, along with all its patches.
     bool crowded() const;
@@ -38,7 +36,6 @@ private:
     std::deque<gl::Texture> pages_;
     glm::ivec2 cursor_{0};
     int rowHeight_ = 0;
-    Patch white_;
 };
 
 }  // namespace engine

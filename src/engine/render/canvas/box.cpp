@@ -16,8 +16,8 @@ Color darker(const Color& color, float by) {
 /// One rounded rectangle, and the contours at any distance inside or outside it.
 class Shape {
 public:
-    Shape(const Pen& pen, const Patch& white, const Area& area, float radius)
-        : pen_(pen), white_(white), area_(area), radius_(std::min(radius, halfThickness())) {
+    Shape(const Pen& pen, const Area& area, float radius)
+        : pen_(pen), area_(area), radius_(std::min(radius, halfThickness())) {
         steps_ = radius_ > 0 ? std::clamp(roundToInt(1.2f * std::sqrt(radius_ / pen.pixel())), 2, 24) : 1;
     }
 
@@ -25,8 +25,15 @@ public:
     void fill(float inset, float softness, const Color& top, const Color& bottom) const {
         if (pen_.opacity <= 0) return;
         const Contour inner = contour(inset + softness / 2, top, bottom);
-        pen_.polygon(white_.texture, inner);
+        pen_.polygon(nullptr, inner);
         band(inner, contour(inset - softness / 2, top.withOpacity(0), bottom.withOpacity(0)));
+    }
+
+    /// From the edge, which fades over `softness`, in to `depth`.
+    void rim(float depth, float softness, const Color& color) const {
+        const Contour solid = contour(softness / 2, color, color);
+        band(contour(std::max(depth, softness / 2), color, color), solid);
+        band(solid, contour(-softness / 2, color.withOpacity(0), color.withOpacity(0)));
     }
 
     void stroke(float width, const Color& color) const {
@@ -55,7 +62,7 @@ private:
                 const float angle = (corner + static_cast<float>(step) / steps_) * kPi / 2;
                 const Vec2 point = centers.at(kCorners[corner]) + radius * Vec2(std::cos(angle), std::sin(angle));
                 const float height = fractionBetween(area_.low.y, area_.high.y, point.y);
-                corners.push_back({point, white_.uv.center(), blend(bottom, top, height)});
+                corners.push_back({point, {}, blend(bottom, top, height)});
             }
         }
         return corners;
@@ -64,12 +71,11 @@ private:
     void band(const Contour& inner, const Contour& outer) const {
         for (std::size_t i = 0; i < inner.size(); ++i) {
             const std::size_t next = (i + 1) % inner.size();
-            pen_.polygon(white_.texture, std::array{inner[i], outer[i], outer[next], inner[next]});
+            pen_.polygon(nullptr, std::array{inner[i], outer[i], outer[next], inner[next]});
         }
     }
 
     const Pen& pen_;
-    const Patch& white_;
     Area area_;
     float radius_;
     int steps_;
@@ -77,23 +83,23 @@ private:
 
 }  // namespace
 
-void drawBox(const Pen& pen, const Patch& white, const Box& box) {
+void drawBox(const Pen& pen, const Box& box) {
     const Area area{pen.snapped(box.area.low), pen.snapped(box.area.high)};
     if (area.size().x <= 0 || area.size().y <= 0) return;
     Pen faded = pen;
     faded.opacity *= box.color.a;
     const Color color = box.color.withOpacity(1);
 
+    // Only the rims of the shadow and the lip can be seen, and a software renderer pays for every pixel.
     if (box.shadow > 0) {
-        Shape(faded, white, area.moved({0, -box.shadow * 0.6f}), box.radius).fill(0, box.shadow * 2, kShadow, kShadow);
+        Shape(faded, area.moved({0, -box.shadow * 0.6f}), box.radius).rim(box.shadow + 1, box.shadow * 2, kShadow);
     }
     if (box.lip > 0) {
-        const Color edge = darker(color, kLipShade);
-        Shape(faded, white, area, box.radius).fill(box.outline / 2, pen.pixel(), edge, edge);
+        Shape(faded, area, box.radius).rim(box.lip + 1, pen.pixel(), darker(color, kLipShade));
     }
     const Area face{area.low + Vec2(0, box.lip), area.high};
-    Shape(faded, white, face, box.radius).fill(box.outline / 2, pen.pixel(), color, darker(color, box.shade));
-    if (box.outline > 0) Shape(pen, white, area, box.radius).stroke(box.outline, box.outlineColor);
+    Shape(faded, face, box.radius).fill(box.outline / 2, pen.pixel(), color, darker(color, box.shade));
+    if (box.outline > 0) Shape(pen, area, box.radius).stroke(box.outline, box.outlineColor);
 }
 
 }  // namespace engine

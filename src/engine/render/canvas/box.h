@@ -17,6 +17,6 @@ struct Box {
 };
 
 /// Made of triangles with a fringe that fades over one pixel, which smooths the edges at no cost to the inside.
-void drawBox(const Pen& pen, const Patch& white, const Box& box);
+void drawBox(const Pen& pen, const Box& box);
 
 }  // namespace engine

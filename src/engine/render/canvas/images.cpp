@@ -75,8 +75,7 @@ void drawImage(const Pen& pen, const Image& image, const Area& area, PictureCach
         } else if (image.sprite) {
             drawSprite(part, image, area, cache);
         } else {
-            drawBox(part, cache.white(),
-                    {area, image.color, image.radius, image.shade, image.lip, image.outline, image.outlineColor,
+            drawBox(part, {area, image.color, image.radius, image.shade, image.lip, image.outline, image.outlineColor,
                      image.shadow});
         }
     }

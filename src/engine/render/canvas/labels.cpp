@@ -8,6 +8,7 @@ namespace {
 constexpr Color kTextShadow{0.01f, 0.02f, 0.06f, 0.45f};
 constexpr Color kCapFace{0.95f, 0.96f, 1, 1};
 constexpr Color kCapInk{0.08f, 0.1f, 0.2f, 1};
+constexpr Vec2 kCapOverhang{12, 15};  ///< Pixels.
 constexpr float kCapHeight = 24;    ///< Pixels.
 constexpr float kCapTextSize = 13;  ///< Pixels.
 
@@ -72,10 +73,10 @@ void drawKeyCap(const Pen& pen, std::string_view key, const Area& control, Pictu
     const Vec2 size(std::max(block.width() / pen.resolution() + kCapHeight / 2, kCapHeight), kCapHeight);
     // The corner of a square control may well be that of a disc, so there the cap moves in to meet it.
     const bool square = control.size().x == control.size().y;
-    const Vec2 high = control.high + Vec2(6, 8) - (square ? control.size() * 0.07f : Vec2(0));
+    const Vec2 high = control.high + kCapOverhang - (square ? control.size() * 0.07f : Vec2(0));
     const Area cap{high - size, high};
 
-    drawBox(pen, cache.white(), {.area = cap, .color = kCapFace, .radius = 6, .lip = 3, .shadow = 2});
+    drawBox(pen, {.area = cap, .color = kCapFace, .radius = 6, .lip = 3, .shadow = 2});
     drawCoat(pen, block, cap.moved({0, 1.5f}), {}, {kCapInk}, cache);
 }
 

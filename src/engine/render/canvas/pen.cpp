@@ -60,12 +60,12 @@ Vec2 Pen::snapped(Vec2 point) const {
 }
 
 void Pen::quad(const Patch& patch, const Area& area, const Color& color) const {
+    if (!patch.texture) return;
     const auto corner = [&](float x, float y) { return Corner{area.at({x, y}), patch.uv.at({x, y}), color}; };
     polygon(patch.texture, std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
 }
 
 void Pen::polygon(const gl::Texture* texture, std::span<const Corner> corners) const {
-    if (!texture) return;
     std::vector<Corner> placed(corners.begin(), corners.end());
     for (Corner& corner : placed) corner.position = origin_ + axes_ * corner.position;
     for (const Vec3& cut : cuts_) {

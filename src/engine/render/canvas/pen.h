@@ -14,7 +14,7 @@ struct CanvasMesh {
         glm::u8vec4 color;  ///< Premultiplied.
     };
 
-    /// Consecutive vertices with one texture.
+    /// Consecutive vertices with one texture, or with none.
     struct Run {
         const gl::Texture* texture;
         int count;

@@ -15,7 +15,6 @@ public:
     /// At `scale` texels for each of the sprite's own pixels, if it is one that can be drawn at any size.
     const Patch& sprite(const Sprite& sprite, float scale);
     const TextBlock& text(const TextBlock::Request& request);
-    Patch white() { return atlas_.white(); }
 
     /// Starts afresh if too much has piled up. No patch may be in use.
     void trim();
