@@ -101,7 +101,7 @@ void ScrollView::placeContent() {
     const float scrolled = position() * overflow();
     Vec3 place = content->object().localPosition();
     place[axis()] = horizontal ? viewport().low.x - content->area().low.x - scrolled
-                                  : viewport().high.y - content->area().high.y + scrolled;
+                               : viewport().high.y - content->area().high.y + scrolled;
     if (place != content->object().localPosition()) content->object().setLocalPosition(place);
 }
 

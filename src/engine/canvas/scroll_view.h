@@ -50,7 +50,7 @@ private:
     void placeContent();
 
     float position_ = 0;  ///< Counts only without a bar.
-    float speed_ = 0;  ///< Pixels a frame, which a flick leaves behind.
+    float speed_ = 0;     ///< Pixels a frame, which a flick leaves behind.
     bool dragging_ = false;
 };
 

@@ -76,7 +76,7 @@ void drawImage(const Pen& pen, const Image& image, const Area& area, PictureCach
             drawSprite(part, image, area, cache);
         } else {
             drawBox(part, {area, image.color, image.radius, image.shade, image.lip, image.outline, image.outlineColor,
-                     image.shadow});
+                           image.shadow});
         }
     }
 }

@@ -9,8 +9,8 @@ constexpr Color kTextShadow{0.01f, 0.02f, 0.06f, 0.45f};
 constexpr Color kCapFace{0.95f, 0.96f, 1, 1};
 constexpr Color kCapInk{0.08f, 0.1f, 0.2f, 1};
 constexpr Vec2 kCapOverhang{12, 15};  ///< Pixels.
-constexpr float kCapHeight = 24;    ///< Pixels.
-constexpr float kCapTextSize = 13;  ///< Pixels.
+constexpr float kCapHeight = 24;      ///< Pixels.
+constexpr float kCapTextSize = 13;    ///< Pixels.
 
 /// One layer of a text: its shadow, its outline or its letters.
 struct Coat {
