@@ -12,6 +12,8 @@
 #include "engine/content/scenes.h"
 #include "engine/particles/components.h"
 #include "engine/particles/particles.h"
+#include "engine/navigation/components.h"
+#include "engine/navigation/crowd.h"
 #include "engine/physics/components.h"
 #include "engine/physics/dynamics.h"
 #include "engine/platform/input.h"
@@ -30,6 +32,7 @@ void registerEngineComponents(Registry& registry) {
     registerAnimationComponents(registry);
     registerAudioComponents(registry);
     registerCameraComponents(registry);
+    registerNavigationComponents(registry);
     registerRenderComponents(registry);
     registerParticleComponents(registry);
     registerPhysicsComponents(registry);
@@ -84,6 +87,7 @@ void Game::frame() {
     world.runPhase(Component::Call::Frame);
     scheduler.run(Scheduler::Moment::Frame);
     service<Tweens>().advance();
+    service<Crowd>().advance();
     advanceAnimators();
     advanceParticles();
     world.runPhase(Component::Call::LateFrame);

@@ -1,5 +1,7 @@
 #include "engine/tween/tween.h"
 
+#include "engine/canvas/label.h"
+#include "engine/tween/canvas.h"
 #include "support/game_test.h"
 
 namespace {
@@ -133,6 +135,15 @@ TEST_F(TweenTest, AShakeKeepsWhatElseMovesTheObject) {
     tween::moveBy(box, {5, 0, 0}, 0.5f);
     seconds(0.5f);
     EXPECT_LT(distance(box.position(), Vec3(5, 0, 0)), 1e-4);
+}
+
+TEST_F(TweenTest, TypingCutsNeitherTagsNorCharacters) {
+    Label& label = box.add<Label>();
+    tween::type(label, "a<Color=red>僵尸b</Color>", 1);
+    seconds(0.5f);
+    EXPECT_EQ(label.text, "a<Color=red>僵");
+    seconds(0.5f);
+    EXPECT_EQ(label.text, "a<Color=red>僵尸b</Color>");
 }
 
 }  // namespace

@@ -54,4 +54,15 @@ std::vector<Letter> lettersOf(std::string_view text) {
     return letters;
 }
 
+std::string_view firstLetters(std::string_view text, int count) {
+    std::string_view rest = text;
+    std::vector<std::optional<Color>> colors;
+    while (!rest.empty() && count > 0) {
+        if (takeTag(rest, colors)) continue;
+        takeCharacter(rest);
+        --count;
+    }
+    return text.substr(0, text.size() - rest.size());
+}
+
 }  // namespace engine

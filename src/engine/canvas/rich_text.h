@@ -17,6 +17,8 @@ struct Letter {
 /// Decodes UTF-8 and applies colour tags. A tag need not be closed, so a text that is being typed out reads well;
 /// anything else in angle brackets is plain text.
 std::vector<Letter> lettersOf(std::string_view text);
+/// The text up to the end of that many letters, which cuts no tag and no character in two.
+std::string_view firstLetters(std::string_view text, int count);
 
 /// Whether this byte of UTF-8 continues a character.
 inline bool continuesLetter(char byte) {

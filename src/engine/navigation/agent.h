@@ -28,7 +28,7 @@ public:
     /// Sets the destination, which is cheap enough for every frame. Toward one out of reach it walks as near as it can.
     void headFor(const Vec3& destination);
     std::optional<Vec3> destination() const;
-    /// Stands still, keeping its destination, until `proceed`.
+    /// Stands still, keeping its destination, until `proceed`. Like one whose speed is 0, it is not pushed aside.
     void halt();
     void proceed();
     /// Puts it on the mesh at the point nearest to `point`, at rest and without a destination.
@@ -43,6 +43,8 @@ public:
 private:
     void onEnable() override;
     void onDisable() override;
+    /// At once if there is a mesh, and otherwise in the first frame that has one.
+    void land();
 
     std::unique_ptr<Walker> walker_;  ///< While it is enabled.
 };
