@@ -1,0 +1,80 @@
+#include "engine/platform/files.h"
+#include "game/util/table_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+class CsvTableTest : public GameTest {
+protected:
+    static CSVDataObject row(const std::string& id, const std::string& name) {
+        return {id, {{"Name", name}}, {"ID", "Name"}};
+    }
+};
+
+TEST_F(CsvTableTest, TextIsWrittenBackOrRejected) {
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"ID,Name\r\n1,Ann\r\n2,Bob", "ID,Name\n1,Ann\n2,Bob"},
+        {"ID,Name\n1,Ann\n", "ID,Name\n1,Ann\n"},
+        {"ID, Name\n 1 , Ann ", "ID,Name\n1,Ann"},
+        {"ID,Name,Age\n1,,\n2", "ID,Name,Age\n1,,\n2"},
+        {"ID,Name\n7,Ann\n7,Bob", "ID,Name\n7,Ann"},
+        {"ID,Name", std::nullopt},
+        {"ID,Name\n1,Ann,30", std::nullopt},
+        {"ID,Name, Name\n1,Ann,Bob", std::nullopt},
+    };
+    for (const auto& [text, written] : cases) {
+        const std::optional<CSVTable> table = CSVTable::CreateTable("People", text);
+        EXPECT_EQ(table ? std::optional(table->GetContent()) : std::nullopt, written) << text;
+    }
+}
+
+TEST_F(CsvTableTest, ANewRowTakesThePlaceFreedLast) {
+    CSVTable table = CSVTable::CreateTable("People", "ID,Name\n1,a\n2,b\n3,c").value();
+    table.DeleteDataObject("1");
+    table.DeleteDataObject("3");
+    for (const std::string id : {"4", "5", "6"}) table.AddDataObject(id, row(id, "x"));
+    EXPECT_EQ(table.GetContent(), "ID,Name\n5,x\n2,b\n4,x\n6,x");
+}
+
+TEST_F(CsvTableTest, RefusedEditsLeaveTheTableAsItWas) {
+    CSVTable table = CSVTable::CreateTable("People", "ID,Name\n1,Ann").value();
+    table.AddDataObject("2", row("3", "Bob"));
+    table.AddDataObject("2", {"2", {{"Name", "Bob"}}, {"ID", " Name"}});
+    table.AddDataObject("1", row("1", "Bob"));
+    table.AddDataObject("2,3", row("2,3", "Bob"));
+    table.AddDataObject("2", row("2", "Bob\nby"));
+    table["1"]->SetKey("Name", "Ann, Bob");
+    table["1"]->SetKey("Age", "30");
+    table.DeleteDataObject("2");
+    EXPECT_EQ(table.ToString(), "Name: Ann.  \n");
+    EXPECT_EQ(logged("设置失败"), 3);
+    EXPECT_EQ(logged("comma or a line break"), 3);
+    EXPECT_EQ(logged("not include the key."), 2);
+}
+
+TEST_F(CsvTableTest, TheManagerSavesWhenCreatedEditedAndDisabled) {
+    const std::string header = "编号,姓名,年龄,性别";
+    const auto saved = [this] { return readFile(options.dataFolder / "Save/TestTable.csv"); };
+    ASSERT_FALSE(replaceFile(options.dataFolder / "Load/TestTable.csv", "\xEF\xBB\xBF" + header + "\n1003,a,1,b"));
+    auto& manager = createObject("Tables").add<Modularity::DataManager>();
+    EXPECT_EQ(saved(), header + "\n1003,a,1,b");
+
+    manager.SetItemTableInfo("1003", "年龄", "2");
+    manager.AddItemTableInfo();
+    manager.SetItemTableInfo("missing", "年龄", "3");
+    EXPECT_EQ(manager.GetAllTableInfo("missing"), "");
+    EXPECT_EQ(manager.GetItemTableInfo("1005", "年龄"), "250");
+    EXPECT_EQ(saved(), header + "\n1003,a,2,b");
+
+    manager.Test();
+    manager.setEnabled(false);
+    EXPECT_EQ(saved(), header);
+}
+
+TEST_F(CsvTableTest, WithoutItsFileTheManagerWritesNothing) {
+    createObject("Tables").add<Modularity::DataManager>().SetItemTableInfo("1", "Name", "Ann");
+    EXPECT_EQ(logged("The table is null."), 2);
+    EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "Save"));
+}
+
+}  // namespace
