@@ -17,8 +17,13 @@ Vec3 tiltedFromAxis(const Vec3& outward, float degrees) {
     return kForward * std::cos(radians) + outward * std::sin(radians);
 }
 
-Launch drawLaunch(const ParticleStyle& style, Random& random) {
-    const Vec3 outward = turnAbout(kForward, random.between(0, 360)) * kRight;
+/// Seeds in a row are a golden angle apart round the axis, so that even a small burst is not lopsided.
+Vec3 outwardFor(std::uint32_t seed) {
+    constexpr std::uint32_t kGoldenTurn = 0x9e3779b9;  // As a share of 2^32.
+    return turnAbout(kForward, static_cast<float>(seed * kGoldenTurn) * 0x1p-32f * 360) * kRight;
+}
+
+Launch drawLaunch(const ParticleStyle& style, const Vec3& outward, Random& random) {
     // The root spreads particles evenly over a disc, instead of crowding its middle.
     const float fromCentre = std::sqrt(random.between(0, 1));
     switch (style.shape) {
@@ -33,8 +38,8 @@ Launch drawLaunch(const ParticleStyle& style, Random& random) {
         case EmitterShape::Dome:
             break;
     }
-    Vec3 direction = random.direction();
-    if (style.shape == EmitterShape::Dome) direction.z = std::abs(direction.z);
+    const float along = random.between(style.shape == EmitterShape::Dome ? 0 : -1, 1);
+    const Vec3 direction = kForward * along + outward * std::sqrt(1 - along * along);
     return {direction * style.radius * fromCentre, direction};
 }
 
@@ -55,7 +60,7 @@ Vec3 offsetAt(const ParticleStyle& style, const Launch& launch, const Quat& emit
 
 ParticlePose ParticleStyle::pose(std::uint32_t seed, float age, float lifetime, const EmitterPlace& from) const {
     Random random(seed);
-    Launch launch = drawLaunch(*this, random);
+    Launch launch = drawLaunch(*this, outwardFor(seed), random);
     const Vec3 heading = from.rotation * launch.direction;
     launch.direction *= speed.draw(random);
     const Vec3 offset = offsetAt(*this, launch, from.rotation, age, lifetime);

@@ -36,6 +36,7 @@ void Particles::describe(Description<Particles>& d) {
 
 void Particles::onCreate() {
     random_ = Random(service<Seeds>().random.next());
+    nextSeed_ = random_.next();
 }
 
 void Particles::onEnable() {
@@ -107,7 +108,7 @@ void Particles::spawn(int number, float seconds) {
         const float earlier = static_cast<float>(i) / static_cast<float>(number);
         EmitterPlace from = place();
         from.position = blend(from.position, *lastPosition_, earlier);
-        particles_.push_back({now_ - seconds * earlier, life.draw(random_), random_.next(), from});
+        particles_.push_back({now_ - seconds * earlier, life.draw(random_), nextSeed_++, from});
     }
 }
 

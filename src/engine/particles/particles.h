@@ -71,6 +71,7 @@ private:
 
     std::vector<Particle> particles_;
     Random random_;
+    std::uint32_t nextSeed_ = 0;
     double now_ = 0;       ///< Scaled seconds for which this system has been live.
     float roundTime_ = 0;  ///< Seconds into the round; negative during the delay.
     float owed_ = 0;       ///< The fraction of a particle that the rates have yet to give.
