@@ -18,9 +18,7 @@ struct Puppet : Component {
     void Stumble() { goal->hide(); }
     void Move(Vec2 stick) { object().moveBy(fromYaw(object().angles().y) * Vec3(stick.x, 0, stick.y) * 0.1f); }
     void Turn(Vec2 pixels) { object().setAngles(object().angles() + Vec3(-pixels.y, pixels.x, 0) * turnRate); }
-    void onFrame() override {
-        goalInView = goal ? normalized(findNamed("Eye")->toLocal(goal->position())) : Vec3(0);
-    }
+    void onFrame() override { goalInView = goal ? normalized(findNamed("Eye")->toLocal(goal->position())) : Vec3(0); }
 
     Vec3 goalInView{0};
 
