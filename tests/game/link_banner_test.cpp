@@ -26,7 +26,8 @@ protected:
 };
 
 TEST_F(LinkBannerTest, AClickOpensOnlyWebLinks) {
-    const auto& browser = static_cast<FakeBrowser&>(Services::current().provide<Browser>(std::make_shared<FakeBrowser>()));
+    const auto& browser =
+        static_cast<FakeBrowser&>(Services::current().provide<Browser>(std::make_shared<FakeBrowser>()));
     for (const char* link : {"", "file:///etc/passwd", "--help", "https://a.example/ b", "https://a.example/?b&c"}) {
         the<GifUrl>().GifUrlStr = link;
         the<GifUrl>().OnClick();
