@@ -74,14 +74,4 @@ Shape CapsuleCollider::shape() const {
     return {.center = object().toWorld(offset), .halfSpine = object().rotation() * halfSpine, .radius = worldRadius};
 }
 
-List<Ref<Collider>> sceneryColliders() {
-    std::map<Proxy::Order, Ref<Collider>> inOrder;
-    syncedColliders().forEachIn({Vec3(-kUnlimited), Vec3(kUnlimited)}, kAllLayers, [&](const Proxy& proxy) {
-        if (!proxy.isTrigger && !proxy.body && !proxy.isCharacter) inOrder[proxy.order] = proxy.collider;
-    });
-    List<Ref<Collider>> scenery;
-    for (const auto& entry : inOrder) scenery.push_back(entry.second);
-    return scenery;
-}
-
 }  // namespace engine

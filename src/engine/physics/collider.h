@@ -73,8 +73,4 @@ public:
     static void describe(Description<CapsuleCollider>& d);
 };
 
-/// The live colliders that are solid and have no body, characters apart, in order of creation: what a navigation mesh
-/// is baked from.
-List<Ref<Collider>> sceneryColliders();
-
 }  // namespace engine
