@@ -1,11 +1,13 @@
 #include "game/components.h"
 
 #include "game/camera/components.h"
+#include "game/core/components.h"
 #include "game/services/components.h"
 #include "game/stage/components.h"
 #include "game/util/components.h"
 
 void registerGameComponents(Registry& registry) {
+    registerCoreComponents(registry);
     registerUtilComponents(registry);
     registerGameCameraComponents(registry);
     registerServiceComponents(registry);

@@ -10,4 +10,7 @@
 void registerCoreComponents(Registry& registry) {
     registry
         .add<GameManager, AudioManager, BaseMonoManager::GameObjectPool, KorvaneLoadScene, LodingPanel, ArticalTag>();
+
+    using BaseMonoManager::ManagerVars;
+    registry.addRecord("Vars", [] { return Place{&ManagerVars::GetManagerVars(), &valueType<ManagerVars>()}; });
 }
