@@ -8,15 +8,15 @@ namespace engine {
 class Atmosphere : public Component {
 public:
     Vec3 sunAngles{52, 325, 0};              ///< Which way its light travels: pitch and yaw.
-    Color sunlight{0.50f, 0.42f, 0.26f};     ///< Added where the sun strikes squarely.
-    Color skyLight{0.64f, 0.68f, 0.81f};     ///< Ambient light from above, and so the colour of shadows.
-    Color groundLight{0.62f, 0.56f, 0.54f};  ///< Ambient light from below.
+    Color sunlight{0.46f, 0.37f, 0.21f};     ///< Added where the sun strikes squarely.
+    Color skyLight{0.63f, 0.68f, 0.80f};     ///< Ambient light from above, and so the colour of shadows.
+    Color groundLight{0.84f, 0.76f, 0.70f};  ///< What the ground throws back up.
     Color zenith{0.30f, 0.58f, 0.90f};
-    Color horizon{0.93f, 0.89f, 0.82f};  ///< Also the fog's colour.
-    float clouds = 0.8f;                 ///< Their opacity; 0 for none.
-    float fogStart = 50;                 ///< Distance from the camera.
-    float fogEnd = 320;                  ///< Nothing further away shows.
-    float shadowRange = 75;              ///< Shadows reach this far round what the camera looks at; less is sharper.
+    Color horizon{0.93f, 0.90f, 0.84f};  ///< Also the fog's colour.
+    float clouds = 0.95f;                 ///< Their opacity; 0 for none.
+    float fogStart = 80;                 ///< Distance from the camera.
+    float fogEnd = 340;                  ///< Nothing further away shows.
+    float shadowRange = 85;              ///< Shadows reach this far round what the camera looks at; less is sharper.
 
     static void describe(Description<Atmosphere>& d);
 

@@ -37,6 +37,8 @@ public:
         Color color;
         bool lit;
         bool additive;
+
+        Vec3 squaredScale() const { return {squaredLength(matrix[0]), squaredLength(matrix[1]), squaredLength(matrix[2])}; }
     };
 
     struct BandPoint {

@@ -68,18 +68,12 @@ void Program::set(const char* uniform, const Mat4& value) const {
 Geometry::Geometry(std::size_t stride, std::initializer_list<Attribute> layout) {
     bind();
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     GLuint location = 0;
     for (const Attribute& attribute : layout) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.type != GL_FLOAT,
                               static_cast<GLsizei>(stride), reinterpret_cast<const void*>(attribute.offset));
     }
-}
-
-void Geometry::setIndices(std::span<const GLuint> indices) {
-    bind();
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STATIC_DRAW);
 }
 
 void Geometry::upload(std::span<const std::byte> bytes) {
@@ -112,7 +106,7 @@ void setEnabled(GLenum capability, bool enabled) {
 
 void setSolidState() {
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -120,6 +114,7 @@ void setSolidState() {
 
 void setBlendedState() {
     glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

@@ -61,7 +61,7 @@ struct Attribute {
     std::size_t offset;
 };
 
-/// Vertices of one layout, whose attributes take the locations from 0 up, and optionally their indices.
+/// Vertices of one layout, whose attributes take the locations from 0 up.
 class Geometry {
 public:
     Geometry(std::size_t stride, std::initializer_list<Attribute> layout);
@@ -70,7 +70,6 @@ public:
     void setVertices(const Vertices& vertices) {
         upload(std::as_bytes(std::span(vertices)));
     }
-    void setIndices(std::span<const GLuint> indices);
     /// Before a draw call.
     void bind() const { glBindVertexArray(array_); }
 
@@ -79,7 +78,6 @@ private:
 
     Name array_{glGenVertexArrays, glDeleteVertexArrays};
     Name vertices_{glGenBuffers, glDeleteBuffers};
-    Name indices_{glGenBuffers, glDeleteBuffers};
 };
 
 /// A smoothly filtered image that is clamped at its edges.

@@ -1,10 +1,5 @@
 #include "engine/render/mesh_batches.h"
 
-#include <glm/gtc/packing.hpp>
-
-#include "engine/render/material.h"
-#include "engine/render/model.h"
-
 namespace engine {
 
 const std::string_view MeshBatches::kInputs = R"(
@@ -26,23 +21,13 @@ namespace {
 
 using Entry = MeshBatches::Entry;
 
-struct PackedVertex {
-    Vec3 position;
-    std::uint32_t normal;
-    std::uint32_t paint;
-};
-
 constexpr GLuint kFirstInstanceInput = 3;
 using Instance = std::array<Vec4, 5>;
-
-Vec3 squaredScale(const Mat4& matrix) {
-    return {squaredLength(matrix[0]), squaredLength(matrix[1]), squaredLength(matrix[2])};
-}
 
 Instance instanceOf(const DrawList::Piece& piece) {
     const Mat4 rows = transpose(piece.matrix);
     const Vec4 tint(gl::rgb(piece.color) * piece.color.a, piece.additive ? 0 : piece.color.a);
-    return {rows[0], rows[1], rows[2], tint, Vec4(1.0f / glm::max(squaredScale(piece.matrix), 1e-8f), !piece.lit)};
+    return {rows[0], rows[1], rows[2], tint, Vec4(1.0f / glm::max(piece.squaredScale(), 1e-8f), !piece.lit)};
 }
 
 bool isMirrored(const Entry& entry) {
@@ -50,7 +35,7 @@ bool isMirrored(const Entry& entry) {
 }
 
 auto kindOf(const Entry& entry) {
-    return std::tuple(entry.piece->model, entry.piece->skin, entry.detail);
+    return std::tuple(entry.piece->model, entry.piece->skin, entry.cut);
 }
 
 /// The stretches of entries that one call can draw.
@@ -66,42 +51,7 @@ std::vector<std::span<const Entry>> runsOf(const std::vector<Entry>& entries) {
     return runs;
 }
 
-Color colorOf(const Model::Vertex& vertex, const Model& model, const Skin* skin) {
-    if (!skin || vertex.slot == Model::kNoSlot) return vertex.color;
-    const auto found = skin->colors.find(model.slots[vertex.slot]);
-    return found == skin->colors.end() ? vertex.color : found->second;
-}
-
-gl::Geometry makeMesh(const Model& model, const Skin* skin) {
-    std::vector<PackedVertex> vertices;
-    for (const Model::Vertex& vertex : model.vertices) {
-        const Vec4 paint(gl::rgb(colorOf(vertex, model, skin)) * vertex.shade, vertex.glows);
-        vertices.push_back({vertex.position, glm::packSnorm4x8(Vec4(vertex.normal, 0)), glm::packUnorm4x8(paint)});
-    }
-    gl::Geometry mesh(sizeof(PackedVertex), {{3, GL_FLOAT, offsetof(PackedVertex, position)},
-                                             {4, GL_BYTE, offsetof(PackedVertex, normal)},
-                                             {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, paint)}});
-    mesh.setVertices(vertices);
-    mesh.setIndices(model.indices);
-    for (GLuint i = 0; i < Instance().size(); ++i) {
-        glEnableVertexAttribArray(kFirstInstanceInput + i);
-        glVertexAttribDivisor(kFirstInstanceInput + i, 1);
-    }
-    return mesh;
-}
-
 }  // namespace
-
-int MeshBatches::detailFor(const DrawList::Piece& piece, float leastSize) {
-    const Vec3 scale = squaredScale(piece.matrix);
-    const float ownSize = leastSize / std::sqrt(std::max({scale.x, scale.y, scale.z}));
-    int level = 0;
-    while (level + 1 < std::ssize(Model::kDetailSizes) && Model::kDetailSizes[level + 1] <= ownSize &&
-           piece.model->details[level + 1] > 0) {
-        ++level;
-    }
-    return level;
-}
 
 void MeshBatches::drawGrouped(std::vector<Entry>& entries) {
     std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(kindOf(entry), entry.order); });
@@ -127,23 +77,19 @@ void MeshBatches::upload(const std::vector<Entry>& entries) {
 
 void MeshBatches::drawRun(std::span<const Entry> run, std::size_t firstInstance) {
     const Entry& first = run.front();
-    meshOf(*first.piece).bind();
+    const DrawList::Piece& piece = *first.piece;
+    Mesh& mesh = meshes_.try_emplace({piece.model, piece.skin}, *piece.model, piece.skin).first->second;
+    const int indexCount = mesh.bind(first.cut);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     for (GLuint i = 0; i < Instance().size(); ++i) {
         const std::size_t offset = firstInstance * sizeof(Instance) + i * sizeof(Vec4);
+        glEnableVertexAttribArray(kFirstInstanceInput + i);
+        glVertexAttribDivisor(kFirstInstanceInput + i, 1);
         glVertexAttribPointer(kFirstInstanceInput + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                               reinterpret_cast<const void*>(offset));
     }
     glFrontFace(isMirrored(first) ? GL_CCW : GL_CW);
-    glDrawElementsInstanced(GL_TRIANGLES, first.piece->model->details[first.detail], GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(run.size()));
-}
-
-const gl::Geometry& MeshBatches::meshOf(const DrawList::Piece& piece) {
-    const std::pair key(piece.model, piece.model->slots.empty() ? nullptr : piece.skin);
-    auto found = meshes_.find(key);
-    if (found == meshes_.end()) found = meshes_.emplace(key, makeMesh(*key.first, key.second)).first;
-    return found->second;
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run.size()));
 }
 
 }  // namespace engine

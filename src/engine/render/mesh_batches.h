@@ -1,9 +1,6 @@
 #pragma once
 
-#include <map>
-
-#include "engine/render/draw_list.h"
-#include "engine/render/gl.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 
@@ -15,12 +12,9 @@ public:
 
     struct Entry {
         const DrawList::Piece* piece;
-        int detail;   ///< An index into Model::details.
+        MeshCut cut;
         float order;  ///< The lowest is drawn first.
     };
-
-    /// The level of detail that leaves out a piece's shapes below that size in the world, but never all of them.
-    static int detailFor(const DrawList::Piece& piece, float leastSize);
 
     /// Gathers like pieces, and keeps their order only roughly.
     void drawGrouped(std::vector<Entry>& entries);
@@ -30,9 +24,8 @@ public:
 private:
     void upload(const std::vector<Entry>& entries);
     void drawRun(std::span<const Entry> run, std::size_t firstInstance);
-    const gl::Geometry& meshOf(const DrawList::Piece& piece);
 
-    std::map<std::pair<const Model*, const Skin*>, gl::Geometry> meshes_;
+    std::map<std::pair<const Model*, const Skin*>, Mesh> meshes_;
     gl::Name instances_{glGenBuffers, glDeleteBuffers};
 };
 

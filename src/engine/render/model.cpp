@@ -1,7 +1,6 @@
 #include "engine/render/model.h"
 
-#include <functional>
-#include <map>
+#include <ranges>
 
 #include "engine/math/random.h"
 #include "engine/render/shape_list.h"
@@ -12,20 +11,14 @@ namespace {
 
 // A stand-in for ambient occlusion: the sides of a shape darken toward its foot, and a tall shape's more so.
 constexpr float kSmallFootShade = 0.88f;
-constexpr float kTallFootShade = 0.72f;
+constexpr float kTallFootShade = 0.78f;
 constexpr float kTallHeight = 8;
 
-Bounds boundsOf(const PlacedShape& shape) {
-    Bounds bounds;
-    for (const shapes::Face& face : shape.faces) {
-        for (const Vec3& point : face) bounds.include(point);
-    }
-    return bounds;
-}
+/// A shape that is less than this many times the size that drops out is simplified.
+constexpr float kCoarseRange = 6;
 
-/// The side of a square that looks about as large as the shape's broadest view.
-float apparentSize(const PlacedShape& shape) {
-    const Vec3 size = boundsOf(shape).size();
+/// The side of a square that looks about as large as a box's broadest view.
+float apparentSize(const Vec3& size) {
     return std::sqrt(std::max({size.x * size.y, size.y * size.z, size.z * size.x}));
 }
 
@@ -41,21 +34,35 @@ int slotIndex(Model& model, const std::string& slot) {
     return static_cast<int>(std::ranges::find(model.slots, slot) - model.slots.begin());
 }
 
-void merge(Model& model, const PlacedShape& shape, Random& random) {
-    const Bounds bounds = boundsOf(shape);
-    const Color color = shape.colors.empty() ? kWhite : shape.colors[random.whole(0, std::ssize(shape.colors))];
-    const int slot = slotIndex(model, shape.slot);
-    for (const shapes::Face& face : shape.faces) {
-        const Vec3 normal = shapes::normalOf(face);
-        if (normal == Vec3(0)) continue;
+/// Adds the corners of the faces, each like `look`, and returns their triangles.
+Model::Triangles addFaces(Model& model, const shapes::Faces& faces, Model::Vertex look, const Bounds& shape) {
+    Model::Triangles triangles;
+    for (const shapes::Face& face : faces) {
+        look.normal = shapes::normalOf(face);
+        if (look.normal == Vec3(0)) continue;
         const auto first = static_cast<std::uint32_t>(model.vertices.size());
         for (const Vec3& point : face) {
-            const float shade = shape.glows ? 1 : shadeAt(point, normal, bounds);
-            model.vertices.push_back({point, normal, color, shade, slot, shape.glows});
+            look.position = point;
+            look.shade = look.glows ? 1 : shadeAt(point, look.normal, shape);
+            model.vertices.push_back(look);
         }
-        for (std::uint32_t i = 2; i < face.size(); ++i) {
-            model.indices.insert(model.indices.end(), {first, first + i - 1, first + i});
-        }
+        for (std::uint32_t i = 2; i < face.size(); ++i) triangles.insert(triangles.end(), {first, first + i - 1, first + i});
+    }
+    return triangles;
+}
+
+void merge(Model& model, const PlacedShape& shape, Random& random) {
+    const Bounds bounds = shape.bounds();
+    const Model::Vertex look{.color = shape.colors.empty() ? kWhite : shape.colors[random.whole(0, std::ssize(shape.colors))],
+                             .slot = slotIndex(model, shape.slot),
+                             .glows = shape.glows};
+    const Model::Triangles fine = addFaces(model, shape.faces, look, bounds);
+    const Model::Triangles coarse = shape.coarseFaces == shape.faces ? fine : addFaces(model, shape.coarseFaces, look, bounds);
+
+    const float size = apparentSize(bounds.size());
+    for (std::size_t level = 0; level < model.details.size() && size >= Model::kDetailSizes[level]; ++level) {
+        const bool simplified = size < kCoarseRange * Model::kDetailSizes[level];
+        std::ranges::copy(simplified ? coarse : fine, std::back_inserter(model.details[level]));
     }
     model.bounds.include(bounds);
 }
@@ -63,17 +70,11 @@ void merge(Model& model, const PlacedShape& shape, Random& random) {
 }  // namespace
 
 Model Model::fromContent(const Node& node) {
-    std::multimap<float, PlacedShape, std::greater<>> largestFirst;
-    for (PlacedShape& shape : readShapes(node)) largestFirst.emplace(apparentSize(shape), std::move(shape));
-
+    // What lies on something else is usually written after it. Drawing that first spares shading the pixels below.
+    const std::vector<PlacedShape> shapes = readShapes(node);
     Model model;
     Random random;
-    for (const auto& [size, shape] : largestFirst) {
-        merge(model, shape, random);
-        for (std::size_t level = 0; level < kDetailSizes.size() && kDetailSizes[level] <= size; ++level) {
-            model.details[level] = static_cast<int>(model.indices.size());
-        }
-    }
+    for (const PlacedShape& shape : shapes | std::views::reverse) merge(model, shape, random);
     return model;
 }
 

@@ -15,8 +15,10 @@ class Node;
 /// A flat-shaded mesh, merged from a list of simple shapes: see docs/content/models.md.
 struct Model {
     static constexpr int kNoSlot = -1;
-    /// Level n of detail holds the shapes that are at least kDetailSizes[n] across.
+    /// Level n of detail holds the shapes that are at least kDetailSizes[n] across, the smaller of them simplified.
     static constexpr std::array kDetailSizes{0.0f, 0.06f, 0.12f, 0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
+
+    using Triangles = std::vector<std::uint32_t>;  ///< Three indices each, clockwise from outside.
 
     struct Vertex {
         Vec3 position;
@@ -28,8 +30,7 @@ struct Model {
     };
 
     std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;  ///< Triangles, clockwise from outside; those of the largest shapes first.
-    std::array<int, kDetailSizes.size()> details{};  ///< How many of the indices each level has.
+    std::array<Triangles, kDetailSizes.size()> details;
     std::vector<std::string> slots;
     Bounds bounds;
 

@@ -60,11 +60,14 @@ void main() {
     vec3 color = inShade.rgb;
 #ifdef SHADOWED
     vec2 offCenter = shadowPoint.xy - 0.5;
-    float beyondMap = clamp(dot(offCenter, offCenter) * 12.0 - 2.0, 0.0, 1.0);
-    color += sunAdds * max(texture(shadows, shadowPoint), beyondMap);
+    float beyondMap = clamp(dot(offCenter, offCenter) * 16.0 - 3.0, 0.0, 1.0);
+    float sunny = 1.0;
+    if (beyondMap < 1.0 && sunAdds != vec3(0.0)) sunny = textureLod(shadows, shadowPoint, 0.0);
+    color += sunAdds * max(sunny, beyondMap);
 #endif
-    float range = length(fromEye);
-    pixel = vec4(mix(color, skyAt(fromEye.y / range) * inShade.a, fogAt(range)), inShade.a);
+    float squaredRange = dot(fromEye, fromEye);
+    float nearness = inversesqrt(squaredRange);
+    pixel = vec4(mix(color, skyAt(fromEye.y * nearness) * inShade.a, fogAt(squaredRange * nearness)), inShade.a);
 }
 )";
 
@@ -100,12 +103,12 @@ void ModelPainter::prepare(const DrawList& list, const View& view, const ShadowM
         const Bounds bounds = piece.model->bounds.transformed(piece.matrix);
         if (view.pixelsAcross(bounds) < kLeastPiecePixels) continue;
         const float pixelSize = bounds.distanceTo(view.eye) / view.pixelsPerUnit;
-        const int detail = MeshBatches::detailFor(piece, kLeastShapePixels * pixelSize);
+        const MeshCut cut = MeshCut::downTo(kLeastShapePixels * pixelSize, piece).seenFrom(view.eye, piece);
         if (piece.additive || piece.color.a < 1) {
-            blended_.push_back({&piece, detail, -distance(bounds.center(), view.eye)});
+            blended_.push_back({&piece, cut, -distance(bounds.center(), view.eye)});
         } else {
             (shadows && shadows->covers(bounds) ? shadowed_ : plain_)
-                .push_back({&piece, detail, solidOrder(bounds, view)});
+                .push_back({&piece, cut, solidOrder(bounds, view)});
         }
     }
 
@@ -118,6 +121,7 @@ void ModelPainter::drawSolid() {
     gl::setSolidState();
     shadowedProgram_.use();
     meshes_.drawGrouped(shadowed_);
+    glFlush();  // A software renderer can fill these while it is handed the rest.
     plainProgram_.use();
     meshes_.drawGrouped(plain_);
 }

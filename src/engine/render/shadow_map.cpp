@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kSize = 2048;
+constexpr int kSize = 3072;
 constexpr float kDepthReach = 250;  ///< Toward the sun and away from it.
 // As shares of the shadow range: how far the map lies ahead of the camera, and how far it may lag before it follows.
 constexpr float kLead = 0.3f;
@@ -80,6 +80,7 @@ bool ShadowMap::aim(const View& view) {
 }
 
 bool ShadowMap::sceneryChanged(const Casters& scenery) const {
+    if (kept_.empty()) return !scenery.empty();
     const auto remaining = std::ranges::count_if(scenery, [&](const Renderer* renderer) { return isKept(*renderer); });
     return remaining < std::ssize(kept_) || std::ssize(scenery) - remaining > kMostNewcomers;
 }
@@ -126,7 +127,7 @@ void ShadowMap::draw(const Layer& layer, const Casters& casters) {
     for (const Renderer* renderer : casters) renderer->draw(list);
     std::vector<MeshBatches::Entry> entries;
     for (const DrawList::Piece& piece : list.pieces) {
-        entries.push_back({&piece, MeshBatches::detailFor(piece, kLeastTexels * texelSize()), 0});
+        entries.push_back({&piece, MeshCut::downTo(kLeastTexels * texelSize(), piece), 0});
         overdrawn_.include(piece.model->bounds.transformed(worldToClip_ * piece.matrix));
     }
     glBindFramebuffer(GL_FRAMEBUFFER, layer.frame);

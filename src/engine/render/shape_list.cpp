@@ -2,7 +2,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/math/bounds.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -15,6 +14,7 @@ constexpr int kDeepestNesting = 16;
 constexpr std::size_t kMostShapes = 100'000;
 constexpr int kSolidSides = 8;
 constexpr int kFlatSides = 24;
+constexpr int kCoarseSides = 6;
 constexpr int kMostSides = 128;
 constexpr float kRingHole = 0.8f;
 
@@ -40,13 +40,14 @@ Vec3 readSize(const Node& node) {
     return {size.x, size.y, size.x};
 }
 
-shapes::Faces readFaces(const Node& entry) {
+shapes::Faces readFaces(const Node& entry, bool coarse) {
     const auto sides = [&](int usual) {
-        return entry.find("sides") ? countAt(entry.at("sides"), 3, kMostSides) : usual;
+        const int count = entry.find("sides") ? countAt(entry.at("sides"), 3, kMostSides) : usual;
+        return coarse ? std::min(count, kCoarseSides) : count;
     };
     for (const Node& size : entry.entries()) {
         const std::string& kind = size.key();
-        if (kind == "box") return shapes::box(readSize(size), valueOr(entry, "bevel", 0.0f));
+        if (kind == "box") return shapes::box(readSize(size), coarse ? 0 : valueOr(entry, "bevel", 0.0f));
         if (kind == "wedge") return shapes::wedge(readSize(size));
         if (kind == "cylinder") return shapes::cylinder(readSize(size), sides(kSolidSides));
         if (kind == "cone") return shapes::cone(readSize(size), sides(kSolidSides));
@@ -63,16 +64,22 @@ shapes::Faces readFaces(const Node& entry) {
 }
 
 template <class F>
-void forEachPoint(Shapes& shapes, F&& visit) {
+void forEachFace(Shapes& shapes, F&& visit) {
     for (PlacedShape& shape : shapes) {
-        for (shapes::Face& face : shape.faces) std::ranges::for_each(face, visit);
+        std::ranges::for_each(shape.faces, visit);
+        std::ranges::for_each(shape.coarseFaces, visit);
     }
+}
+
+template <class F>
+void forEachPoint(Shapes& shapes, F&& visit) {
+    forEachFace(shapes, [&](shapes::Face& face) { std::ranges::for_each(face, visit); });
 }
 
 Shapes transformed(Shapes shapes, const Mat4& matrix) {
     forEachPoint(shapes, [&](Vec3& point) { point = Vec3(matrix * Vec4(point, 1)); });
     if (determinant(matrix) >= 0) return shapes;
-    for (PlacedShape& shape : shapes) std::ranges::for_each(shape.faces, std::ranges::reverse);
+    forEachFace(shapes, std::ranges::reverse);
     return shapes;
 }
 
@@ -149,9 +156,9 @@ Shapes readEntry(const Node& entry, int depth) {
                      "ring", "model", "with",     "at",   "on",     "turn",   "scale",   "color", "slot", "glow",
                      "hole", "sides", "taper",    "lean", "bevel",  "repeat", "mirror",  "around"});
     const Node* nested = entry.find("model");
-    Shapes shapes = nested ? readModel(*nested, entry.find("with"), depth + 1) : Shapes{{readFaces(entry)}};
+    Shapes shapes = nested ? readModel(*nested, entry.find("with"), depth + 1) : Shapes{{readFaces(entry, false), readFaces(entry, true)}};
     Bounds bounds;
-    forEachPoint(shapes, [&](const Vec3& point) { bounds.include(point); });
+    for (const PlacedShape& shape : shapes) bounds.include(shape.bounds());
     paint(shapes, entry);
     taperAndLean(shapes, entry, bounds);
     return multiplied(transformed(std::move(shapes), placement(entry, bounds)), entry);
@@ -178,6 +185,14 @@ Shapes readModel(const Node& model, const Node* arguments, int depth) {
 }
 
 }  // namespace
+
+Bounds PlacedShape::bounds() const {
+    Bounds bounds;
+    for (const shapes::Face& face : faces) {
+        for (const Vec3& point : face) bounds.include(point);
+    }
+    return bounds;
+}
 
 std::vector<PlacedShape> readShapes(const Node& model) {
     return readModel(model, nullptr, 0);

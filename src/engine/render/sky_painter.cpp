@@ -26,7 +26,7 @@ void main() {
     direction = vertex.xyz;
     cloud = vertex.w * clouds;
     gl_Position = (worldToClip * vec4(direction, 0.0)).xyww;
-    gl_Position.z *= 0.9999995;  // Just inside the far plane.
+    gl_Position.z *= 0.999998;  // Just inside the far plane.
 }
 )";
 

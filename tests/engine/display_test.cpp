@@ -1,0 +1,69 @@
+#include "engine/render/display.h"
+
+#include <SDL2/SDL_image.h>
+
+#include "engine/camera/camera.h"
+#include "engine/platform/screen.h"
+#include "engine/render/renderer.h"
+#include "support/game_test.h"
+
+namespace {
+
+class Picture : public GameTest {
+protected:
+    Picture() { service<Screen>().setWindowSize({320, 180}); }
+
+    /// The colour of the next frame where the main camera shows that point.
+    Vec3 colorAt(const Vec3& worldPoint) {
+        frames();
+        const std::filesystem::path file = options.dataFolder / "picture.png";
+        std::filesystem::create_directories(options.dataFolder);
+        display_.saveScreenshot(file);
+        const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> image(IMG_Load(file.c_str()), SDL_FreeSurface);
+        const Vec3 point = mainCamera()->toViewport(worldPoint);
+        const glm::ivec2 at(point.x * image->w, (1 - point.y) * image->h);
+        const auto* pixel = static_cast<Uint8*>(image->pixels) + at.y * image->pitch + at.x * image->format->BytesPerPixel;
+        return Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
+    }
+
+private:
+    Display display_;
+};
+
+TEST_F(Picture, AShadowFollowsWhatCastsItAndGoesWithIt) {
+    stage(R"(
+        - {name: Air, components: {Atmosphere: {sunAngles: [45, 90, 0]}}}
+        - {name: Eye, tag: MainCamera, at: [0, 20, 0], turn: [90, 0, 0], components: {Camera: {}}}
+        - {name: Floor, components: {ModelRenderer: {model: [{tile: 50}]}}}
+        - {name: Crate, at: [0, 5, 0], components: {ModelRenderer: {model: [{box: 2}]}}})");
+    const auto isShaded = [&](float z) { return colorAt({5, 0, z}).r < 0.8f; };
+    EXPECT_TRUE(isShaded(0));
+    EXPECT_FALSE(isShaded(4));
+    named("Crate").setPosition({0, 5, 4});
+    EXPECT_FALSE(isShaded(0));
+    EXPECT_TRUE(isShaded(4));
+    named("Crate").hide();
+    EXPECT_FALSE(isShaded(4));
+}
+
+TEST_F(Picture, AFigureIsDressedAndFadedByItsMaterial) {
+    stage(R"(
+        - {name: Eye, tag: MainCamera, at: [0, 0, -5], components: {Camera: {}}}
+        - {name: Wall, at: [0, 0, 3], components: {ModelRenderer: {model: [{box: [20, 20, 1], color: black}]}}}
+        - name: Body
+          components:
+            Figure:
+              parts: {Chest: [{box: 1, slot: shirt, color: "#0000ff", glow: true}]}
+              material: {skin: {shirt: "#ff0000"}}
+          children: [{name: Chest, at: [1, 0, 0]}])");
+    Material& material = named("Body").get<Renderer>().material;
+    const auto shows = [&](const Vec3& color) { return distance(colorAt({1, 0, 0}), color) < 0.02f; };
+    EXPECT_TRUE(shows({1, 0, 0}));
+    material.skin = nullptr;
+    material.color.a = 0.5f;
+    EXPECT_TRUE(shows({0, 0, 1}));
+    material.blend = Blend::Fade;
+    EXPECT_TRUE(shows({0, 0, 0.5f}));
+}
+
+}  // namespace
