@@ -18,7 +18,9 @@ struct Sighting : Component {
 #define EXPECT_CLOSE(a, b) EXPECT_LT(distance(a, b), 0.02f)
 
 TEST_F(Cameras, TheMainOneProjectsBothWaysEvenWhileDisabled) {
-    stage("[{name: Eye, tag: MainCamera, at: [0, 2, 0], turn: 90, components: {Camera: {fieldOfView: 90, enabled: false}}}]");
+    stage(
+        "[{name: Eye, tag: MainCamera, at: [0, 2, 0], turn: 90, components: {Camera: {fieldOfView: 90, enabled: "
+        "false}}}]");
     const Camera& camera = *mainCamera();
     const Vec3 upAndRight(10, 7, -10);
     EXPECT_CLOSE(camera.toScreen(upAndRight), Vec3(1000, 540, 10));

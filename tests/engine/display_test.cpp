@@ -22,7 +22,8 @@ protected:
         const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> image(IMG_Load(file.c_str()), SDL_FreeSurface);
         const Vec3 point = mainCamera()->toViewport(worldPoint);
         const glm::ivec2 at(point.x * image->w, (1 - point.y) * image->h);
-        const auto* pixel = static_cast<Uint8*>(image->pixels) + at.y * image->pitch + at.x * image->format->BytesPerPixel;
+        const auto* pixel =
+            static_cast<Uint8*>(image->pixels) + at.y * image->pitch + at.x * image->format->BytesPerPixel;
         return Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
     }
 

@@ -14,7 +14,8 @@ protected:
         float volume = 0;
         const Model::Triangles& triangles = model.details[0];
         const auto corner = [&](std::size_t i) { return model.vertices[triangles[i]].position; };
-        for (std::size_t i = 0; i < triangles.size(); i += 3) volume += dot(corner(i), cross(corner(i + 1), corner(i + 2)));
+        for (std::size_t i = 0; i < triangles.size(); i += 3)
+            volume += dot(corner(i), cross(corner(i + 1), corner(i + 2)));
         return volume / 6;
     }
 };

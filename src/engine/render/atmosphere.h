@@ -13,7 +13,7 @@ public:
     Color groundLight{0.84f, 0.76f, 0.70f};  ///< What the ground throws back up.
     Color zenith{0.30f, 0.58f, 0.90f};
     Color horizon{0.93f, 0.90f, 0.84f};  ///< Also the fog's colour.
-    float clouds = 0.95f;                 ///< Their opacity; 0 for none.
+    float clouds = 0.95f;                ///< Their opacity; 0 for none.
     float fogStart = 80;                 ///< Distance from the camera.
     float fogEnd = 340;                  ///< Nothing further away shows.
     float shadowRange = 85;              ///< Shadows reach this far round what the camera looks at; less is sharper.

@@ -38,7 +38,9 @@ public:
         bool lit;
         bool additive;
 
-        Vec3 squaredScale() const { return {squaredLength(matrix[0]), squaredLength(matrix[1]), squaredLength(matrix[2])}; }
+        Vec3 squaredScale() const {
+            return {squaredLength(matrix[0]), squaredLength(matrix[1]), squaredLength(matrix[2])};
+        }
     };
 
     struct BandPoint {

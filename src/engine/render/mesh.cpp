@@ -49,7 +49,8 @@ MeshCut MeshCut::seenFrom(const Vec3& eye, const DrawList::Piece& piece) const {
     const Vec3 local = inverse(glm::mat3(piece.matrix)) * (eye - Vec3(piece.matrix[3]));
     const Bounds& bounds = piece.model->bounds;
     MeshCut cut = *this;
-    for (int axis = 0; axis < 3; ++axis) cut.side[axis] = (local[axis] > bounds.high[axis]) - (local[axis] < bounds.low[axis]);
+    for (int axis = 0; axis < 3; ++axis)
+        cut.side[axis] = (local[axis] > bounds.high[axis]) - (local[axis] < bounds.low[axis]);
     return cut;
 }
 

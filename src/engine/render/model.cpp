@@ -46,18 +46,21 @@ Model::Triangles addFaces(Model& model, const shapes::Faces& faces, Model::Verte
             look.shade = look.glows ? 1 : shadeAt(point, look.normal, shape);
             model.vertices.push_back(look);
         }
-        for (std::uint32_t i = 2; i < face.size(); ++i) triangles.insert(triangles.end(), {first, first + i - 1, first + i});
+        for (std::uint32_t i = 2; i < face.size(); ++i)
+            triangles.insert(triangles.end(), {first, first + i - 1, first + i});
     }
     return triangles;
 }
 
 void merge(Model& model, const PlacedShape& shape, Random& random) {
     const Bounds bounds = shape.bounds();
-    const Model::Vertex look{.color = shape.colors.empty() ? kWhite : shape.colors[random.whole(0, std::ssize(shape.colors))],
-                             .slot = slotIndex(model, shape.slot),
-                             .glows = shape.glows};
+    const Model::Vertex look{
+        .color = shape.colors.empty() ? kWhite : shape.colors[random.whole(0, std::ssize(shape.colors))],
+        .slot = slotIndex(model, shape.slot),
+        .glows = shape.glows};
     const Model::Triangles fine = addFaces(model, shape.faces, look, bounds);
-    const Model::Triangles coarse = shape.coarseFaces == shape.faces ? fine : addFaces(model, shape.coarseFaces, look, bounds);
+    const Model::Triangles coarse =
+        shape.coarseFaces == shape.faces ? fine : addFaces(model, shape.coarseFaces, look, bounds);
 
     const float size = apparentSize(bounds.size());
     for (std::size_t level = 0; level < model.details.size() && size >= Model::kDetailSizes[level]; ++level) {

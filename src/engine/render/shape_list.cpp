@@ -156,7 +156,8 @@ Shapes readEntry(const Node& entry, int depth) {
                      "ring", "model", "with",     "at",   "on",     "turn",   "scale",   "color", "slot", "glow",
                      "hole", "sides", "taper",    "lean", "bevel",  "repeat", "mirror",  "around"});
     const Node* nested = entry.find("model");
-    Shapes shapes = nested ? readModel(*nested, entry.find("with"), depth + 1) : Shapes{{readFaces(entry, false), readFaces(entry, true)}};
+    Shapes shapes = nested ? readModel(*nested, entry.find("with"), depth + 1)
+                           : Shapes{{readFaces(entry, false), readFaces(entry, true)}};
     Bounds bounds;
     for (const PlacedShape& shape : shapes) bounds.include(shape.bounds());
     paint(shapes, entry);
