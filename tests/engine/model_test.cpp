@@ -1,6 +1,6 @@
 #include "engine/render/model.h"
 
-#include "engine/render/mesh.h"
+#include "engine/render/world/mesh.h"
 #include "support/game_test.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/render/debug_drawing.h"
 
-#include "engine/render/shapes.h"
+#include "engine/render/shapes/shapes.h"
 #include "engine/scene/clock.h"
 
 namespace engine {

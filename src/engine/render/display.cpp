@@ -5,10 +5,11 @@
 
 #include "engine/camera/camera.h"
 #include "engine/platform/screen.h"
+#include "engine/render/canvas/fonts.h"
 #include "engine/render/canvas_painter.h"
 #include "engine/render/gl_window.h"
 #include "engine/render/render_target.h"
-#include "engine/render/scene_painter.h"
+#include "engine/render/world/scene_painter.h"
 #include "engine/scene/roster.h"
 
 namespace engine {
@@ -83,6 +84,7 @@ struct Display::Inner {
 Display::Display() : inner_(std::make_unique<Inner>(std::nullopt)) {}
 
 Display::Display(const WindowOptions& options) : inner_(std::make_unique<Inner>(options)) {
+    if (!Fonts::anyInstalled()) throw DisplayError("No font is installed. Install fonts-lato and fonts-wqy-microhei.");
     followWindow();
 }
 

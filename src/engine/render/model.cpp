@@ -3,7 +3,7 @@
 #include <ranges>
 
 #include "engine/math/random.h"
-#include "engine/render/shape_list.h"
+#include "engine/render/shapes/shape_list.h"
 
 namespace engine {
 

@@ -51,6 +51,10 @@ private:
     std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font_;
 };
 
+bool Fonts::anyInstalled() {
+    return !findFont(describe(Label::Weight::regular)).empty();
+}
+
 Fonts::Fonts() {
     TTF_Init();
 }

@@ -24,6 +24,8 @@ public:
         Vec2 topLeft{0};  ///< From the pen's place on the baseline.
     };
 
+    static bool anyInstalled();
+
     Fonts();
     ~Fonts();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/mesh_batches.h"
+#include "engine/render/world/mesh_batches.h"
 
 namespace engine {
 

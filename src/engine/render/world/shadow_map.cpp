@@ -1,4 +1,4 @@
-#include "engine/render/shadow_map.h"
+#include "engine/render/world/shadow_map.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -6,7 +6,7 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
-#include "engine/render/view.h"
+#include "engine/render/world/view.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/scene_object.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
-#include "engine/render/shapes.h"
+#include "engine/render/shapes/shapes.h"
 
 namespace engine {
 

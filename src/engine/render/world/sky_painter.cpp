@@ -1,9 +1,9 @@
-#include "engine/render/sky_painter.h"
+#include "engine/render/world/sky_painter.h"
 
 #include "engine/math/random.h"
 #include "engine/render/atmosphere.h"
-#include "engine/render/shapes.h"
-#include "engine/render/view.h"
+#include "engine/render/shapes/shapes.h"
+#include "engine/render/world/view.h"
 
 namespace engine {
 

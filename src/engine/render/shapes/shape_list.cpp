@@ -1,4 +1,4 @@
-#include "engine/render/shape_list.h"
+#include "engine/render/shapes/shape_list.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,4 +1,4 @@
-#include "engine/render/mesh.h"
+#include "engine/render/world/mesh.h"
 
 #include <glm/gtc/packing.hpp>
 

@@ -1,4 +1,4 @@
-#include "engine/render/view.h"
+#include "engine/render/world/view.h"
 
 #include "engine/camera/camera.h"
 #include "engine/render/atmosphere.h"

@@ -1,9 +1,9 @@
-#include "engine/render/model_painter.h"
+#include "engine/render/world/model_painter.h"
 
 #include "engine/render/atmosphere.h"
 #include "engine/render/model.h"
-#include "engine/render/shadow_map.h"
-#include "engine/render/view.h"
+#include "engine/render/world/shadow_map.h"
+#include "engine/render/world/view.h"
 
 namespace engine {
 

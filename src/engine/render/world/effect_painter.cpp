@@ -1,6 +1,6 @@
-#include "engine/render/effect_painter.h"
+#include "engine/render/world/effect_painter.h"
 
-#include "engine/render/view.h"
+#include "engine/render/world/view.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/mesh_batches.h"
+#include "engine/render/world/mesh_batches.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "engine/render/effect_painter.h"
-#include "engine/render/model_painter.h"
-#include "engine/render/shadow_map.h"
-#include "engine/render/sky_painter.h"
+#include "engine/render/world/effect_painter.h"
+#include "engine/render/world/model_painter.h"
+#include "engine/render/world/shadow_map.h"
+#include "engine/render/world/sky_painter.h"
 
 namespace engine {
 

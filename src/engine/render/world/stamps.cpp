@@ -1,4 +1,4 @@
-#include "engine/render/stamps.h"
+#include "engine/render/world/stamps.h"
 
 #include <glm/gtc/packing.hpp>
 

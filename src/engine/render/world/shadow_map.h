@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "engine/math/bounds.h"
-#include "engine/render/mesh_batches.h"
+#include "engine/render/world/mesh_batches.h"
 
 namespace engine {
 

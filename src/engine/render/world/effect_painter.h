@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/stamps.h"
+#include "engine/render/world/stamps.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/shapes.h"
+#include "engine/render/shapes/shapes.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
-#include "engine/render/scene_painter.h"
+#include "engine/render/world/scene_painter.h"
 
 #include "engine/camera/camera.h"
 #include "engine/camera/frustum.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/debug_drawing.h"
 #include "engine/render/renderer.h"
-#include "engine/render/view.h"
+#include "engine/render/world/view.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/scene_object.h"
 
