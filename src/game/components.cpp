@@ -2,14 +2,18 @@
 
 #include "game/camera/components.h"
 #include "game/core/components.h"
+#include "game/heroes/main_hero/components.h"
 #include "game/services/components.h"
 #include "game/stage/components.h"
 #include "game/util/components.h"
+#include "game/world/aim/components.h"
 
 void registerGameComponents(Registry& registry) {
     registerCoreComponents(registry);
     registerUtilComponents(registry);
     registerGameCameraComponents(registry);
+    registerMainHeroComponents(registry);
+    registerAimComponents(registry);
     registerServiceComponents(registry);
     registerStageComponents(registry);
 }

@@ -43,11 +43,12 @@ void Collider::onDestroy() {
 
 void BoxCollider::describe(Description<BoxCollider>& d) {
     d.extends<Collider>();
-    SETTINGS(d, size);
+    SETTINGS(d, size, standing);
 }
 
 Shape BoxCollider::shape() const {
-    return Shape::box(object().toWorld(offset), abs(size * object().worldScale()) / 2.0f, object().rotation());
+    const Vec3 center = standing ? offset + kUp * size.y / 2.0f : offset;
+    return Shape::box(object().toWorld(center), abs(size * object().worldScale()) / 2.0f, object().rotation());
 }
 
 void SphereCollider::describe(Description<SphereCollider>& d) {

@@ -46,6 +46,7 @@ private:
 class BoxCollider : public Collider {
 public:
     Vec3 size{1};
+    bool standing = false;  ///< `offset` is the middle of its base instead of its centre.
 
     Shape shape() const override;
     static void describe(Description<BoxCollider>& d);

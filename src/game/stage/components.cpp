@@ -6,8 +6,9 @@
 #include "game/stage/lifespan.h"
 #include "game/stage/repeat_button.h"
 #include "game/stage/spinner.h"
+#include "game/stage/stick_button.h"
 #include "game/stage/stick_pause.h"
 
 void registerStageComponents(Registry& registry) {
-    registry.add<Cue, FaceCamera, Lifespan, RepeatButton, Spinner, StickPause>();
+    registry.add<Cue, FaceCamera, Lifespan, RepeatButton, Spinner, StickButton, StickPause>();
 }

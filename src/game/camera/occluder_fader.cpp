@@ -1,0 +1,88 @@
+#include "game/camera/occluder_fader.h"
+
+#include "engine/physics/casts.h"
+#include "engine/render/debug_drawing.h"
+#include "engine/render/model_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/view.h"
+
+namespace {
+
+constexpr float kFadeSeconds = 0.4f;
+constexpr float kClearOpacity = 0.4f;
+
+/// Neither the hero nor any figure is ever faded.
+Ref<ModelRenderer> sceneryOf(const Collider& collider) {
+    return collider.object().hasTag("Player") ? nullptr : collider.object().find<ModelRenderer>();
+}
+
+Tween fade(ModelRenderer& scenery, float opacity) {
+    return tween::materialColor(scenery, scenery.material.color.withOpacity(opacity), kFadeSeconds);
+}
+
+}  // namespace
+
+void OccluderFader::SetMaterialRenderingMode(Material& material, RenderingMode renderingMode) {
+    switch (renderingMode) {
+        case RenderingMode::Opaque:
+            material.blend = Blend::Opaque;
+            break;
+        case RenderingMode::Cutout:
+            material.blend = Blend::Cutout;
+            break;
+        case RenderingMode::Fade:
+            material.blend = Blend::Fade;
+            break;
+        case RenderingMode::Transparent:
+            material.blend = Blend::Transparent;
+            break;
+    }
+}
+
+void CameraHide::onTriggerEnter(Collider& other) {
+    const Ref<ModelRenderer> scenery = sceneryOf(other);
+    if (!scenery) return;
+    SetMaterialRenderingMode(scenery->material, RenderingMode::Transparent);
+    fade(*scenery, 0);
+}
+
+void CameraHide::onTriggerExit(Collider& other) {
+    const Ref<ModelRenderer> scenery = sceneryOf(other);
+    if (!scenery) return;
+    fade(*scenery, 1).then(*scenery, [scenery] { SetMaterialRenderingMode(scenery->material, RenderingMode::Opaque); });
+}
+
+void CollisionHandling::describe(Description<CollisionHandling>& d) {
+    SETTINGS(d, player_Transform);
+    STATE(d, collideredObjects, bufferOfCollideredObjects);
+}
+
+void CollisionHandling::SetMaterialsColor(Ref<Renderer> r, bool isClear) {
+    if (!r) return;
+    SetMaterialRenderingMode(r->material, isClear ? RenderingMode::Transparent : RenderingMode::Opaque);
+    r->material.color.a = isClear ? kClearOpacity : 1;
+}
+
+void CollisionHandling::onFrame() {
+    bufferOfCollideredObjects = std::exchange(collideredObjects, findOccluders());
+    for (const Ref<SceneObject>& before : bufferOfCollideredObjects) {
+        if (before) SetMaterialsColor(before->find<Renderer>(), false);
+    }
+    for (const Ref<SceneObject>& now : collideredObjects) SetMaterialsColor(now->find<Renderer>(), true);
+}
+
+List<Ref<SceneObject>> CollisionHandling::findOccluders() const {
+    List<Ref<SceneObject>> found;
+    if (!player_Transform) return found;
+    const Vec3 hero = player_Transform->position();
+    const Vec3 camera = object().position();
+    debugDrawing().color = kRed;
+    debugDrawing().line(hero, camera);
+    for (const Hit& hit : castRayThrough(hero, camera - hero, distance(hero, camera))) {
+        // What the hero is inside of, such as the mech, is not in the way.
+        const bool surroundsHero = hit.distance == 0;
+        if (!surroundsHero && hit.object->name() != "Plane" && hit.object->name() != "Cube")
+            found.push_back(hit.object);
+    }
+    return found;
+}

@@ -1,0 +1,83 @@
+// The aim layer's distance markers.
+
+#include "engine/camera/camera.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/canvas.h"
+#include "game/world/aim/aim_layer.h"
+
+namespace BaseMonoManager {
+namespace {
+
+constexpr float kFadeSeconds = 0.2f;
+constexpr float kShownSeconds = 5;
+
+// The part of the view that markers keep to, clear of the HUD.
+constexpr Vec2 kLowest{0.02f, 0.1f};
+constexpr Vec2 kHighest{0.98f, 0.8f};
+
+constexpr int kEdgeSprite = 0;
+constexpr int kOnScreenSprite = 1;
+
+bool isOnScreen(const Vec3& seenAt) {
+    return seenAt.z >= 0 && seenAt.x > kLowest.x && seenAt.x < kHighest.x && seenAt.y > kLowest.y &&
+           seenAt.y < kHighest.y;
+}
+
+Vec2 edgePointFor(const Vec3& seenAt) {
+    const Vec2 share(seenAt.x, seenAt.z < 0 ? kLowest.y : seenAt.y);
+    return glm::clamp(share, kLowest, kHighest) * screenSize();
+}
+
+}  // namespace
+
+void SecoundUi::ShowUIOutLine() {
+    tween::opacity(kuangTrans->find<CanvasGroup>(), 1, kFadeSeconds);
+    callLater(kShownSeconds, [this] { HiedUIOutLine(); });
+}
+
+void SecoundUi::HiedUIOutLine() {
+    tween::opacity(kuangTrans->find<CanvasGroup>(), 0, kFadeSeconds);
+}
+
+bool SecoundUi::dropFirstRemovedMember() {
+    if (!_enemptyListC.contains(nullptr)) return false;
+    _enemptyListC.remove(nullptr);
+    return true;
+}
+
+void SecoundUi::drawMarkers(const Camera& camera, const SceneObject& hero) const {
+    List<Ref<SceneObject>> goals;
+    for (const Ref<SceneObject> member : _enemptyListC) {
+        if (member->active()) goals.push_back(member);
+    }
+    if (tartgetPos) goals.push_back(tartgetPos);
+
+    for (int i = 0; i < kuangTrans->childCount(); ++i) {
+        SceneObject& marker = kuangTrans->child(i);
+        marker.setShown(i < goals.count());
+        if (!marker.shown()) continue;
+        placeMarker(marker, goals[i]->position(), camera);
+        marker.findBelow<Label>()->text = fixedText(hero.distanceTo(*goals[i]), 1) + "m";
+    }
+}
+
+void SecoundUi::placeMarker(SceneObject& marker, const Vec3& goal, const Camera& camera) const {
+    Image& image = *marker.findBelow<Image>();
+    const Vec3 seenAt = camera.toViewport(goal);
+    marker.setLocalScale(Vec3(1));
+    if (isOnScreen(seenAt)) {
+        image.sprite = localSgin[kOnScreenSprite];
+        marker.setRotation(kNoRotation);
+        marker.setPosition({Vec2(camera.toScreen(goal + posOF)), 0});
+    } else {
+        image.sprite = localSgin[kEdgeSprite];
+        image.useNativeSize();
+        marker.setPosition({edgePointFor(seenAt), 0});
+    }
+}
+
+}  // namespace BaseMonoManager
