@@ -34,10 +34,21 @@ public:
                 node.children_.back().key_ = key.text();
             }
         }
+        if (node.isMap() && node.find("<<")) return merged(std::move(node));
         return node;
     }
 
 private:
+    /// `<<: *anchor` brings in the entries of that map which this one lacks.
+    static Node merged(Node node) {
+        const Node base = node.at("<<");
+        std::erase_if(node.children_, [](const Node& entry) { return entry.key_ == "<<"; });
+        for (const Node& entry : base.entries()) {
+            if (!node.find(entry.key_)) node.children_.push_back(entry);
+        }
+        return node;
+    }
+
     static constexpr int kDeepest = 100;
     static constexpr int kMostNodes = 200'000;
 
