@@ -5,11 +5,13 @@
 #include "game/heroes/main_hero/components.h"
 #include "game/services/components.h"
 #include "game/stage/components.h"
+#include "game/ui/components.h"
 #include "game/util/components.h"
 #include "game/world/aim/components.h"
 
 void registerGameComponents(Registry& registry) {
     registerCoreComponents(registry);
+    registerInterfaceComponents(registry);
     registerUtilComponents(registry);
     registerGameCameraComponents(registry);
     registerMainHeroComponents(registry);

@@ -88,7 +88,9 @@ TEST_F(GameCore, CoinsNeitherOverdrawNorWrap) {
         bool paid;
         int after;
     };
-    for (const Case c : {Case{40, -50, false, 40}, {40, -40, true, 0}, {INT_MAX - 1, 5, true, INT_MAX},
+    for (const Case c : {Case{40, -50, false, 40},
+                         {40, -40, true, 0},
+                         {INT_MAX - 1, 5, true, INT_MAX},
                          {INT_MAX, INT_MIN, false, INT_MAX}}) {
         hero().coin = c.before;
         EXPECT_EQ(manager().GetCoin(c.change), c.paid);
@@ -97,7 +99,8 @@ TEST_F(GameCore, CoinsNeitherOverdrawNorWrap) {
 }
 
 TEST_F(GameCore, ProgressIsReadInPartWhenDamagedAndTheTextIsKept) {
-    const std::string whole = "False-False-True-True_True-2026:05:01-3_False-True-False-True-True_1500-2_True-False-False";
+    const std::string whole =
+        "False-False-True-True_True-2026:05:01-3_False-True-False-True-True_1500-2_True-False-False";
     preferences().set("archiveSign", whole + "-extra_groups");
     EXPECT_EQ(writeSaveString(vars()), whole);
     EXPECT_FALSE(preferences().has("archiveSign.unreadable"));

@@ -1,7 +1,7 @@
 #include "game/ui/menu/hero_choice.h"
 
-#include "game/core/scene_loader.h"
 #include "game/core/game_manager.h"
+#include "game/core/scene_loader.h"
 #include "game/ui/widgets.h"
 
 namespace BaseMonoManager::Panel {
