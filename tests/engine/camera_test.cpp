@@ -1,5 +1,6 @@
 #include "engine/camera/camera.h"
 
+#include "engine/animation/animator.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/render/renderer.h"
 #include "support/game_test.h"
@@ -71,6 +72,23 @@ TEST_F(Cameras, ARigEasesAfterItsTargetAndStaysInFrontOfAWall) {
     named("Wall").hide();
     seconds(3);
     EXPECT_CLOSE(eye.position(), Vec3(-6, 2, 0));
+}
+
+TEST_F(Cameras, ARigBlendsToTheShotOfTheAnimatorsState) {
+    stage(R"(
+        - name: Hero
+          use: models/figures/rig
+          components:
+            Animator: {graph: {states: {Idle: {clip: animations/figure/idle}, Fly: {clip: animations/figure/fly}}}}
+        - name: Eye
+          components:
+            Camera: {}
+            CameraRig: {target: /Hero, animator: /Hero, blendTime: 1, shots: {Fly: {offset: [0, 0, -10], fieldOfView: 80}}})");
+    frames();
+    the<Animator>().play("Fly");
+    seconds(0.5f);
+    EXPECT_CLOSE(named("Eye").position(), Vec3(0, 0, -8));
+    EXPECT_NEAR(the<Camera>().fieldOfView, 70, 0.1f);
 }
 
 }  // namespace

@@ -26,7 +26,19 @@ bool showsNothing() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+/// Xlib ends the process at the first request that fails, as one for a context does without a driver. SDL has loaded
+/// it.
+void surviveXErrors() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+    const std::unique_ptr<void, void (*)(void*)> xlib(SDL_LoadObject("libX11.so.6"), SDL_UnloadObject);
+    if (!xlib) return;
+    using Handler = int (*)(void*, void*);
+    const auto setHandler = reinterpret_cast<Handler (*)(Handler)>(SDL_LoadFunction(xlib.get(), "XSetErrorHandler"));
+    if (setHandler) setHandler([](void*, void*) { return 0; });
+}
+
 SDL_Window* openWindow(glm::ivec2 size, const std::optional<Display::WindowOptions>& options) {
+    surviveXErrors();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
