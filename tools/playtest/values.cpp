@@ -1,7 +1,10 @@
 #include "playtest/values.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
+#include "engine/audio/mixer.h"
 #include "engine/canvas/label.h"
 #include "engine/content/registry.h"
 #include "engine/content/scenes.h"
@@ -76,6 +79,7 @@ constexpr Reading kReadings[] = {
     {"objects", 0, [](Names) { return std::to_string(service<World>().objectCount()); }},
     {"tasks", 0, [](Names) { return std::to_string(service<Scheduler>().count()); }},
     {"tweens", 0, [](Names) { return std::to_string(tween::count()); }},
+    {"sounds", 0, [](Names) { return fmt::format("{}", fmt::join(mixer().audible(), " ")); }},
     {"digest", 0, [](Names) { return sceneDigest(); }},
 };
 

@@ -1,0 +1,60 @@
+#include "engine/canvas/canvas.h"
+#include "engine/content/scenes.h"
+#include "game/core/game_manager.h"
+#include "game/core/scene_loader.h"
+#include "game/ui/menu/hero_choice.h"
+#include "game/ui/menu/mission_list.h"
+#include "game/ui/widgets.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace BaseMonoManager::Panel;
+using Menu = GameTest;
+
+TEST_F(Menu, TheMissionListOpensOnTheHighestLevelReachedAndLocksTheRest) {
+    vars().playerConfig.maxMessionLevel = 2;
+    game->open("ManueScene");
+    frames();
+    const SceneObject& entries = the<ChooseLevelPanel>().object().child("Scroll View/Viewport/Content");
+    for (int level = 0; level < 5; ++level) {
+        EXPECT_EQ(entries.child(level).get<Button>().usable, level <= 2);
+        EXPECT_EQ(entries.child(level).child("LevelNode/IsChooseLevel").shown(), level == 2);
+    }
+    EXPECT_EQ(vars().storyGameLV, 2);
+
+    entries.child(0).get<Button>().onClick();
+    EXPECT_EQ(vars().storyGameLV, 0);
+    EXPECT_FALSE(entries.child(2).child("LevelNode/IsChooseLevel").shown());
+}
+
+TEST_F(Menu, EachModeOffersItsStrongerSuit) {
+    game->open("ManueScene");
+    frames();
+    ChooseRolePanel& choice = the<ChooseRolePanel>();
+    const auto& skins = vars().playerConfig.skinInfos;
+    struct Case {
+        GameType mode;
+        int offered, afterClosing;
+    };
+    for (const Case c : {Case{GameType::GTA_GAME, 1, 0}, {GameType::MISSION_GAME, 2, 1}, {GameType::GUN_GAME, 2, 2}}) {
+        vars().gameType = c.mode;
+        choice.OnChooseRoleClick(0);
+        choice.OnPlayClick();
+        EXPECT_EQ(vars().playerConfig.nowUseMarital, skins[c.offered].spriteMaritalTexture);
+        choice.OnCloseClick();
+        EXPECT_EQ(vars().playerConfig.nowUseMarital, skins[c.afterClosing].spriteMaritalTexture);
+    }
+}
+
+TEST_F(Menu, AnUnknownSceneLeavesTheCurrentOneUsable) {
+    game->open("Boot");
+    ASSERT_TRUE(runUntil([] { return scenes().current() == "ManueScene"; }, 5));
+    KorvaneLoadScene::Instance().LoadSync("Atlantis");
+    seconds(3);
+    EXPECT_EQ(takeFaults().size(), 1u);
+    EXPECT_EQ(scenes().current(), "ManueScene");
+    EXPECT_EQ(KorvaneLoadScene::Instance().object().get<CanvasGroup>().opacity, 0);
+}
+
+}  // namespace
