@@ -1,6 +1,7 @@
 #include "game/components.h"
 
 #include "game/camera/components.h"
+#include "game/combat/components.h"
 #include "game/core/components.h"
 #include "game/heroes/main_hero/components.h"
 #include "game/services/components.h"
@@ -14,6 +15,7 @@ void registerGameComponents(Registry& registry) {
     registerInterfaceComponents(registry);
     registerUtilComponents(registry);
     registerGameCameraComponents(registry);
+    registerCombatComponents(registry);
     registerMainHeroComponents(registry);
     registerAimComponents(registry);
     registerServiceComponents(registry);
