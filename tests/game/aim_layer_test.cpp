@@ -1,0 +1,97 @@
+#include "game/world/aim/aim_layer.h"
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "game/core/game_manager.h"
+#include "game/core/target_tag.h"
+#include "support/game_test.h"
+
+namespace {
+
+/// The hero and the camera stand at the origin, facing +z.
+class AimLayer : public GameTest {
+protected:
+    void stageTargets(const std::string& targets) {
+        stage(R"(
+- {name: Hero, tag: MainCamera, components: {Camera: {}}}
+- use: templates/ui/canvas
+  children: [{use: templates/controls/aim_layer, components: {BaseMonoManager.SecoundUi: {Arear: [0.8, 0.8]}}}]
+)" + targets);
+        GameManager::Instance().player = named("Hero");
+        frames(2);
+    }
+
+    static std::string locked() {
+        const GameManager& game = GameManager::Instance();
+        EXPECT_EQ(game.isLoackEnemy, static_cast<bool>(game.outPos));
+        return game.outPos ? game.outPos->name() : "";
+    }
+};
+
+TEST_F(AimLayer, LocksTheNearestTargetInTheBox) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"- {name: A, tag: Enemy, at: [1, 0, 49.9]}", "A"},
+        {"- {name: A, tag: Enemy, at: [1, 0, 50]}", ""},
+        {"- {name: A, tag: Enemy, at: [1, 0, -10]}", ""},
+        {"- {name: Door, tag: Enemy, at: [1, 0, 10]}", ""},
+        {"- {name: Car, tag: Car, at: [1, 0, 10]}\n- {name: A, tag: Enemy, at: [-1, 0, 10]}", "Car"},
+        {"- {name: A, tag: Enemy, at: [3, 0, 10]}\n- {name: B, tag: Enemy, at: [3, 0, 30]}", "B"},
+        // The nearest one's aim point is outside the box, and the next is not tried.
+        {"- {name: A, tag: Enemy, at: [1, 0, 10], components: {Modularity.ArticalTag: {PosUIOff: [0, 4, 0]}}}\n"
+         "- {name: B, tag: Enemy, at: [1, 0, 30]}",
+         ""},
+    };
+    for (const auto& [targets, expected] : cases) {
+        stageTargets(targets);
+        EXPECT_EQ(locked(), expected) << targets;
+    }
+}
+
+TEST_F(AimLayer, TheCrosshairFollowsTheTargetUntilItDiesOrTheLaserRuns) {
+    stageTargets("- {name: A, tag: Enemy, at: [1, 0, 10], components: {Modularity.ArticalTag: {}}}");
+    const SceneObject& crosshair = the<SecoundUi>().object().child("zhunXin");
+    seconds(1);
+    EXPECT_NEAR(crosshair.localPosition().x, 62.4f, 0.5f);
+
+    GameManager::Instance().lockSecoundUI = true;
+    seconds(1);
+    EXPECT_EQ(locked(), "");
+    EXPECT_NEAR(crosshair.localPosition().x, 0, 0.5f);
+
+    GameManager::Instance().lockSecoundUI = false;
+    the<ArticalTag>().helth = 0;
+    frames();
+    EXPECT_EQ(locked(), "");
+}
+
+TEST_F(AimLayer, TheAimPointOutlastsWhatItHit) {
+    stageTargets(R"(
+- {name: Shot, layer: 10, at: [0, 0, 5], components: {BoxCollider: {}}}
+- {name: Wall, at: [0, 0, 20.5], components: {BoxCollider: {}}}
+)");
+    named("Wall").hide();
+    frames();
+    EXPECT_NEAR(distance(GameManager::Instance().outPoint, Vec3(0, 1, 20)), 0, 0.01f);
+}
+
+TEST_F(AimLayer, MarksTheSquadAndTheGoalAndDropsRemovedMembers) {
+    stageTargets("- {name: Ahead, at: [0, 0, 7]}\n- {name: Behind, at: [0, 0, -12.34]}");
+    SecoundUi& layer = the<SecoundUi>();
+    layer._enemptyListC.add(named("Ahead"));
+    layer.tartgetPos = named("Behind");
+    frames();
+    const auto marker = [&](int i) -> SceneObject& { return layer.kuangTrans->child(i); };
+    EXPECT_EQ(marker(0).findBelow<Label>()->text, "7.0m");
+    EXPECT_EQ(marker(0).get<Image>().sprite, layer.localSgin[1]);
+    EXPECT_EQ(marker(1).get<Image>().sprite, layer.localSgin[0]);
+    EXPECT_NEAR(distance(marker(1).position(), Vec3(640, 72, 0)), 0, 0.01f);
+    EXPECT_FALSE(marker(2).shown());
+
+    named("Ahead").remove();
+    frames(3);
+    EXPECT_TRUE(layer._enemptyListC.empty());
+    EXPECT_EQ(marker(0).findBelow<Label>()->text, "12.3m");
+    EXPECT_FALSE(marker(1).shown());
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+
+#include "engine/animation/animator.h"
+#include "engine/canvas/hit_test.h"
+#include "engine/platform/input.h"
+#include "game/core/game_manager.h"
+#include "game/heroes/main_hero/fly_slider.h"
+#include "game/heroes/main_hero/mover.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr float kStanding = 1.08f;
+
+/// The shipped hero and its controls, on open ground with one building 10 high, from z = 12 to 28.
+class MainHero : public GameTest {
+protected:
+    void SetUp() override { stageHero(""); }
+
+    void stageHero(const std::string& more) {
+        stage(R"(
+- {name: Floor, place: [{layer: 7}, {layer: 9}], components: {BoxCollider: {size: [400, 4, 400], offset: [0, -2, 0]}}}
+- {use: templates/city/buildings/solid, with: {height: 10}, at: [0, 0, 20]}
+- {use: templates/heroes/main, at: [0, 1.08, 0]}
+- {use: templates/cameras/follow_rig}
+- use: templates/ui/canvas
+  children: [{use: templates/ui/joystick}, {use: templates/controls/fly_board}, {use: templates/controls/aim_layer}]
+)" + more);
+        frames(2);
+    }
+
+    void holdKey(std::string_view key, float time) {
+        input().pressKey(key);
+        seconds(time);
+        input().releaseKey(key);
+        frames();
+    }
+
+    static Vec2 onSlider(float up) { return toWindowPoint(centerOf(the<ZavaFlyCtrl>().object()) + Vec2(0, up)); }
+    void dragSlider(float up, float time) {
+        input().pressPointer(0, onSlider(0));
+        frames();
+        input().movePointer(0, onSlider(up));
+        seconds(time);
+    }
+    void letGoOfSlider(float up) {
+        input().releasePointer(0, onSlider(up));
+        frames();
+    }
+
+    static PlayerMove& mover() { return the<PlayerMove>(); }
+    static SceneObject& hero() { return mover().object(); }
+    static bool cracked() { return hero().child("FX_GroundCrack").shown(); }
+};
+
+TEST_F(MainHero, TheStickPicksTheStepAndTheStride) {
+    const struct {
+        Vec2 stick;
+        bool moves;
+        float direction;
+    } cases[] = {{{0, 1}, false, 0},       {{1, 0}, false, 90},          {{0.5f, 1}, true, 0},
+                 {{0.7f, 0.9f}, true, 63}, {{0.9f, -0.3f}, true, -180}};
+    for (const auto& c : cases) {
+        const Vec3 before = hero().position();
+        mover().Move({c.stick, 0});
+        EXPECT_EQ(flat(hero().position()) != flat(before), c.moves);
+        EXPECT_EQ(mover().playerAnim->number("Speed"), c.moves ? 1 : -2);
+        EXPECT_FLOAT_EQ(mover().playerAnim->number("MoveDir"), c.direction);
+    }
+}
+
+TEST_F(MainHero, RunsEvenlyAndSlidesAlongAWall) {
+    input().pressKey("W");
+    for (int frame = 0; frame < 60; ++frame) {
+        const float before = hero().position().z;
+        frames();
+        ASSERT_NEAR(hero().position().z - before, 8.0f / 60, 1e-3f);
+        ASSERT_NEAR(hero().position().y, kStanding, 0.015f);
+    }
+    holdKey("D", 1.2f);
+    EXPECT_NEAR(hero().position().z, 11.6f, 0.05f);
+    EXPECT_GT(hero().position().x, 6);
+}
+
+TEST_F(MainHero, EndsUpStandingWhereverItIsPut) {
+    const std::pair<Vec3, float> cases[] = {
+        {{0, 0, 0}, 0}, {{0, 119, 0}, 0}, {{0, 117.3f, 20}, 10}, {{0, 30, 11.8f}, 0}, {{0, 119, 11.95f}, 0}};
+    for (const auto& [place, ground] : cases) {
+        hero().setPosition(place);
+        seconds(5);
+        EXPECT_NEAR(hero().position().y, ground + kStanding, 1e-3f) << place.y << " " << place.z;
+        EXPECT_FALSE(mover().fallDown);
+    }
+}
+
+TEST_F(MainHero, WalksOffARoofWithoutHangingOnItsRimOrCrackingTheGround) {
+    hero().setPosition({0, 10 + kStanding, 27});
+    holdKey("W", 0.2f);
+    ASSERT_TRUE(mover().fallDown);
+    ASSERT_TRUE(runUntil([] { return !mover().fallDown; }, 2));
+    EXPECT_NEAR(hero().position().y, kStanding, 1e-3f);
+    EXPECT_FALSE(cracked());
+}
+
+TEST_F(MainHero, TheSliderClimbsHoversSinksAndLands) {
+    const ZavaFlyCtrl& slider = the<ZavaFlyCtrl>();
+    dragSlider(30, 1);
+    EXPECT_NEAR(slider.overDis, 2.5f, 0.01f);
+    EXPECT_TRUE(slider.flyFXLeft->shown());
+    letGoOfSlider(30);  // The click that ends a long drag is no tap.
+    const float height = hero().position().y;
+    EXPECT_GT(height, 5);
+    seconds(1);
+    EXPECT_EQ(hero().position().y, height);
+
+    dragSlider(-80, 2);
+    EXPECT_EQ(slider.overDis, -5);
+    EXPECT_FALSE(slider.flyFXLeft->shown());
+    EXPECT_TRUE(slider.object().child("FlyBtn/FlyBtn (1)").shown());
+    EXPECT_NEAR(hero().position().y, 1.9f, 0.11f);
+    letGoOfSlider(-80);
+    EXPECT_TRUE(GameManager::Instance().isFly);
+
+    seconds(0.2f);
+    dragSlider(0, 0);
+    letGoOfSlider(0);
+    seconds(0.5f);
+    EXPECT_FALSE(GameManager::Instance().isFly);
+    EXPECT_TRUE(mover().playerAnim->isIn("Land"));
+    EXPECT_TRUE(cracked());
+}
+
+TEST_F(MainHero, AFlickOfTheSliderLeavesNoJetsBurningOnTheGround) {
+    dragSlider(30, 0.05f);
+    letGoOfSlider(30);
+    EXPECT_FALSE(mover().isFly);
+    EXPECT_FALSE(the<ZavaFlyCtrl>().flyFXLeft->shown());
+}
+
+TEST_F(MainHero, FacesItsTargetWhileItRunsAside) {
+    stageHero("- {name: Target, tag: Enemy, at: [1, 0, 11]}");
+    holdKey("A", 0.3f);
+    EXPECT_LT(hero().position().x, -2);
+    EXPECT_LT(angleBetween(hero().forward(), flat(named("Target").position() - hero().position())), 1);
+    EXPECT_TRUE(mover().playerAnim->flag("IsFit"));
+}
+
+TEST_F(MainHero, TakesHitsAndEarnsItsAchievements) {
+    hero().send("BeAttack", 7);
+    hero().send("BeAttack");
+    EXPECT_EQ(vars().playerConfig.HP, vars().playerConfig.defcultHP - 7);
+    EXPECT_TRUE(vars().achievementInfos[0].isFinish);
+    seconds(59);
+    EXPECT_FALSE(vars().achievementInfos[1].isFinish);
+    seconds(1);
+    EXPECT_TRUE(vars().achievementInfos[1].isFinish);
+}
+
+}  // namespace

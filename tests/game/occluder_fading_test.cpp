@@ -1,0 +1,90 @@
+#include "engine/render/model_renderer.h"
+#include "game/core/game_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr Color kWallColor{0, 0, 1, 1};
+
+/// A blue wall stands aside, ready to be put between the hero and the given camera.
+class OccluderFading : public GameTest {
+protected:
+    void stageCamera(const std::string& camera) {
+        stage(R"(
+- {name: Hero, tag: Player, components: {CapsuleCollider: {}}}
+- name: Wall
+  at: [50, 0, -2]
+  components:
+    BoxCollider: {size: [4, 12, 0.5]}
+    ModelRenderer: {model: [{box: [4, 12, 0.5]}], material: {color: "#0000ff", shading: Unlit}}
+- )" + camera);
+        GameManager::Instance().player = named("Hero");
+        frames(2);
+    }
+
+    static void setInTheWay(bool blocks) { named("Wall").setPosition({blocks ? 0 : 50, 0, -2}); }
+    static const Material& wall() { return named("Wall").get<ModelRenderer>().material; }
+};
+
+TEST_F(OccluderFading, TheOrbitCamerasSightLineFadesAWallAwayAndBack) {
+    stageCamera("{use: templates/cameras/orbit}");
+    setInTheWay(true);
+    seconds(0.2f);
+    EXPECT_GT(wall().opacity(), 0);
+    EXPECT_LT(wall().opacity(), 1);
+    seconds(0.3f);
+    EXPECT_EQ(wall().opacity(), 0);
+
+    setInTheWay(false);
+    seconds(0.5f);
+    EXPECT_EQ(wall().color, kWallColor);
+    EXPECT_EQ(wall().blend, Blend::Opaque);
+}
+
+TEST_F(OccluderFading, TheRayKeepsAWallSeeThroughAndGivesItsOwnColourBack) {
+    stageCamera("{name: Eye, at: [0, 0, -5], components: {CollisionHandling: {player_Transform: ^Hero}}}");
+    setInTheWay(true);
+    frames(10);
+    EXPECT_FLOAT_EQ(wall().opacity(), 0.4f);
+    setInTheWay(false);
+    frames();
+    EXPECT_EQ(wall().color, kWallColor);
+    EXPECT_EQ(wall().blend, Blend::Opaque);
+
+    setInTheWay(true);
+    for (const auto& [name, fades] : {std::pair{"Cube", false}, {"Plane", false}, {"Cube (1)", true}}) {
+        SceneObject& renamed = named("Wall");
+        renamed.setName(name);
+        frames();
+        renamed.setName("Wall");
+        EXPECT_EQ(wall().opacity() < 1, fades) << name;
+    }
+    named("Wall").remove();
+    frames(2);
+}
+
+TEST_F(OccluderFading, TheScanTurnsRoundInMidFadeAndRestoresTheFirstShading) {
+    stageCamera("{name: Eye, at: [0, 0, -5], components: {CameraHideOc: {}}}");
+    setInTheWay(true);
+    seconds(1);
+    EXPECT_NEAR(wall().opacity(), 0.285f, 0.02f);
+
+    setInTheWay(false);
+    seconds(0.2f);
+    EXPECT_NEAR(wall().opacity(), 0.67f, 0.07f);
+    setInTheWay(true);
+    seconds(1);
+    EXPECT_NEAR(wall().opacity(), 0.285f, 0.02f);
+
+    setInTheWay(false);
+    seconds(0.5f);
+    EXPECT_EQ(wall().color, kWallColor);
+    EXPECT_EQ(wall().shading, Shading::Unlit);
+
+    setInTheWay(true);
+    frames(5);
+    named("Wall").remove();
+    frames(5);
+}
+
+}  // namespace
