@@ -3,6 +3,7 @@
 #include "engine/platform/ads.h"
 #include "game/core/game_manager.h"
 #include "support/game_test.h"
+#include "support/recorded_analytics.h"
 
 namespace {
 
@@ -26,17 +27,6 @@ struct ScriptedAds : AdSource {
         const auto& ad = requests[kind].emplace_back(std::make_shared<ScriptedAd>());
         ad->unit = unit;
         return ad;
-    }
-};
-
-struct RecordedAnalytics : Analytics {
-    Lines lines;
-
-    void start(const std::string& id, const std::string& channel) override { lines.push_back(id + " " + channel); }
-    void beginPage(const std::string& page) override { lines.push_back("begin " + page); }
-    void endPage(const std::string& page) override { lines.push_back("end " + page); }
-    void event(const std::string& id, float, const Details& details) override {
-        for (const auto& [key, value] : details) lines.push_back(id + " " + key + " " + value);
     }
 };
 

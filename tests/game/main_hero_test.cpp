@@ -1,11 +1,14 @@
 
 #include "engine/animation/animator.h"
 #include "engine/canvas/hit_test.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/input.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/main_hero/fly_slider.h"
 #include "game/heroes/main_hero/mover.h"
 #include "support/game_test.h"
+#include "support/recorded_analytics.h"
 
 namespace {
 
@@ -57,8 +60,11 @@ TEST_F(MainHero, TheStickPicksTheStepAndTheStride) {
         Vec2 stick;
         bool moves;
         float direction;
-    } cases[] = {{{0, 1}, false, 0},       {{1, 0}, false, 90},          {{0.5f, 1}, true, 0},
-                 {{0.7f, 0.9f}, true, 63}, {{0.9f, -0.3f}, true, -180}};
+    } cases[] = {{{0, 1}, false, 0},
+                 {{1, 0}, false, 90},
+                 {{0.5f, 1}, true, 0},
+                 {{0.7f, 0.9f}, true, 63},
+                 {{0.9f, -0.3f}, true, -180}};
     for (const auto& c : cases) {
         const Vec3 before = hero().position();
         mover().Move({c.stick, 0});
@@ -153,6 +159,37 @@ TEST_F(MainHero, TakesHitsAndEarnsItsAchievements) {
     EXPECT_FALSE(vars().achievementInfos[1].isFinish);
     seconds(1);
     EXPECT_TRUE(vars().achievementInfos[1].isFinish);
+}
+
+TEST_F(MainHero, ReportsItsPlayOnceAndAMissionOnlyAtAPause) {
+    const struct {
+        GameType mode;
+        bool pauses;
+        std::vector<std::string> reports;
+    } cases[] = {{GameType::SIEGE_GAME, false, {"其他模式游玩统计 SIEGE_GAME当前游玩时间 摘要：2"}},
+                 {GameType::GTA_GAME, true, {"其他模式游玩统计 GTA_GAME当前游玩时间 摘要：2"}},
+                 {GameType::MISSION_GAME, true, {"其他模式游玩统计 MISSION_GAME当前任务关卡 摘要：3"}},
+                 {GameType::MISSION_GAME, false, {}}};
+    const auto recorded = std::make_shared<RecordedAnalytics>();
+    Services::current().provide<Analytics>(recorded);
+    vars().storyGameLV = 3;
+    for (const auto& c : cases) {
+        vars().gameType = c.mode;
+        stageHero("");
+        seconds(2.5f);
+        recorded->lines.clear();
+        if (c.pauses) hero().tell(&Component::onPause, true);
+        stage("[{name: Menu}]");
+        EXPECT_EQ(recorded->lines, c.reports);
+    }
+}
+
+TEST_F(MainHero, ALooseMeshSettlesIntoATrigger) {
+    stageHero("- {name: Mesh, at: [9, 3, 0], components: {BoxCollider: {}, Body: {}, PlayerMeshCtrl: {}}}");
+    seconds(5);
+    EXPECT_NEAR(named("Mesh").position().y, 0.5f, 0.05f);
+    EXPECT_FALSE(named("Mesh").find<Body>());
+    EXPECT_TRUE(named("Mesh").get<BoxCollider>().isTrigger());
 }
 
 }  // namespace
