@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/figure.h"
+#include "game/combat/skills/hero_skills.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/main_hero/mover.h"
 #include "game/util/facing.h"
@@ -28,6 +29,7 @@ void BaseMonoManager::Player::PlayerEvent::onCreate() {
 
 void BaseMonoManager::Player::PlayerEvent::onFrame() {
     const Ref<SceneObject> target = GameManager::Instance().outPos;
+    if (const auto skills = object().findBelow<PlayerSkillCtrlBase>()) skills->isFiring = static_cast<bool>(target);
     if (target) Tools::PosSwich::RotationAt(object(), target);
     object().get<PlayerMove>().playerAnim->setFlag("IsFit", static_cast<bool>(target));
 }

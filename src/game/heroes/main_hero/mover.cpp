@@ -7,6 +7,7 @@
 #include "engine/physics/casts.h"
 #include "engine/physics/character.h"
 #include "engine/tween/tween.h"
+#include "game/combat/skills/hero_skills.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/main_hero/events.h"
@@ -86,6 +87,8 @@ void PlayerMove::Move(Vec3 stick) {
 }
 
 void PlayerMove::takeMovingStep(const Vec3& stick) {
+    // Moving cuts the super laser short.
+    if (GameManager::Instance().isLayzer) object().findBelow<PlayerSkillCtrlBase>()->layzerTime = 0;
     vS = object().position().y;
     if (m_Camera) {
         headAlongView(stick);
