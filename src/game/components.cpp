@@ -9,6 +9,8 @@
 #include "game/ui/components.h"
 #include "game/util/components.h"
 #include "game/world/aim/components.h"
+#include "game/world/hud/components.h"
+#include "game/world/units/components.h"
 
 void registerGameComponents(Registry& registry) {
     registerCoreComponents(registry);
@@ -18,6 +20,8 @@ void registerGameComponents(Registry& registry) {
     registerCombatComponents(registry);
     registerMainHeroComponents(registry);
     registerAimComponents(registry);
+    registerUnitComponents(registry);
+    registerCityHudComponents(registry);
     registerServiceComponents(registry);
     registerStageComponents(registry);
 }

@@ -1,0 +1,86 @@
+#include "game/world/hud/end_panels.h"
+
+#include "game/core/game_manager.h"
+#include "game/core/scene_loader.h"
+#include "game/services/ads_front.h"
+#include "game/ui/widgets.h"
+
+namespace BaseMonoManager::Panel {
+namespace {
+
+/// The multiple that the video button names.
+constexpr int kShownVideoMultiple = 3;
+constexpr float kPayAfterVideoDelay = 0.1f;
+
+void goHome() {
+    Vexlo_ADS_GOOGLE::Instance().ADSInterstitialShow("无");
+    KorvaneLoadScene::Instance().LoadSync("ManueScene");
+}
+
+int missionReward() {
+    return vars().messionLevelConfigs[GameManager::Instance().lv].rewardCount;
+}
+
+}  // namespace
+
+void GameOverPanel::describe(Description<GameOverPanel>& d) {
+    d.extends<BasePanel>();
+    OPERATIONS(d, Init, OnHomeBtnClick, OnRevivalBtnClick, Revival);
+}
+
+void GameOverPanel::onFirstRun() {
+    InitPanelType();
+    subscriptions_.add(EventCentType::GameOver, *this, &GameOverPanel::Init);
+}
+
+void GameOverPanel::Init() {
+    object().show();
+}
+
+void GameOverPanel::OnHomeBtnClick() {
+    goHome();
+}
+
+void GameOverPanel::OnRevivalBtnClick() {
+    Vexlo_ADS_GOOGLE::Instance().ADSVideoShow(1, {*this, [this] { Revival(); }}, "重新开始游戏");
+}
+
+void GameOverPanel::Revival() {
+    vars().playerConfig.HP = vars().playerConfig.defcultHP;
+    object().hide();
+}
+
+void MessionPanel::describe(Description<MessionPanel>& d) {
+    d.extends<BasePanel>();
+    SETTINGS(d, getCoinTurns);
+    OPERATIONS(d, OnNextBtnDown, OnGetMoreBtnDown, GetMoreCoin, OnHomeBtnDown);
+}
+
+void MessionPanel::onEnable() {
+    labelAt(object(), "Reward/RewardCount").text = fmt::format("+{}", missionReward());
+    labelAt(object(), "RewardMore/RewardCount").text = fmt::format("+{}", kShownVideoMultiple * missionReward());
+}
+
+void MessionPanel::OnNextBtnDown() {
+    Vexlo_ADS_GOOGLE::Instance().ADSInterstitialShow("无");
+    payAndGoOn(1);
+}
+
+void MessionPanel::OnGetMoreBtnDown() {
+    const auto paySoon = [this] { callLater(kPayAfterVideoDelay, [this] { GetMoreCoin(); }); };
+    Vexlo_ADS_GOOGLE::Instance().ADSVideoShow(1, {*this, paySoon}, "Gift获得双倍金币");
+}
+
+void MessionPanel::payAndGoOn(int multiple) {
+    if (std::exchange(paid_, true)) return;
+    GameManager::Instance().GetCoin(multiple * missionReward());
+    ++GameManager::Instance().lv;
+    object().hide();
+    KorvaneLoadScene::Instance().LoadSync("GameScene");
+}
+
+void MessionPanel::OnHomeBtnDown() {
+    goHome();
+}
+
+}  // namespace BaseMonoManager::Panel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/core/event_center.h"
+#include "game/ui/base_panel.h"
+
+namespace BaseMonoManager::Panel {
+
+/// Stops time when the hero's health is gone, and offers a revival for a video, or the way home.
+class GameOverPanel : public BasePanel {
+public:
+    void Init();
+    void OnHomeBtnClick();
+    void OnRevivalBtnClick();
+    void Revival();
+
+    static void describe(Description<GameOverPanel>& d);
+
+private:
+    void onFirstRun() override;
+    void onEnable() override { setTimeScale(0); }
+    void onDisable() override { setTimeScale(1); }
+
+    Subscriptions subscriptions_;
+};
+
+/// Ends a mission: pays its reward, or several times that for a video, and starts the game scene again.
+class MessionPanel : public BasePanel {
+public:
+    int getCoinTurns = 3;  ///< Multiplies the reward after a video.
+
+    void OnNextBtnDown();
+    void OnGetMoreBtnDown();
+    void GetMoreCoin() { payAndGoOn(getCoinTurns); }
+    void OnHomeBtnDown();
+
+    static void describe(Description<MessionPanel>& d);
+
+private:
+    void onEnable() override;
+    void payAndGoOn(int multiple);
+
+    bool paid_ = false;  ///< A finished mission goes on showing the panel until the scene has changed.
+};
+
+}  // namespace BaseMonoManager::Panel
