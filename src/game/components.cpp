@@ -4,6 +4,7 @@
 #include "game/combat/components.h"
 #include "game/core/components.h"
 #include "game/heroes/main_hero/components.h"
+#include "game/modes/arena/components.h"
 #include "game/services/components.h"
 #include "game/stage/components.h"
 #include "game/ui/components.h"
@@ -23,5 +24,6 @@ void registerGameComponents(Registry& registry) {
     registerUnitComponents(registry);
     registerCityHudComponents(registry);
     registerServiceComponents(registry);
+    registerArenaComponents(registry);
     registerStageComponents(registry);
 }
