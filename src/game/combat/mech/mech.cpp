@@ -10,6 +10,7 @@
 #include "game/combat/mech/missile_pair.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/target_tag.h"
 #include "game/ui/base_panel.h"
 #include "game/util/facing.h"
 
@@ -172,6 +173,7 @@ float IsCtrl::healthShare() const {
 void IsCtrl::BloodShow() {
     SceneObject& bar = hpCube->child(0);
     bar.setLocalScale({healthShare() * kFullBarWidth, bar.localScale().y, bar.localScale().z});
+    if (const Ref<ArticalTag> tag = object().find<ArticalTag>()) tag->helth = std::max(HP, 0);  // Nobody locks a wreck.
 }
 
 void IsCtrl::EffectBroken() {
