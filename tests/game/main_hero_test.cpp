@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/input.h"
+#include "game/combat/skills/hero_skills.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/main_hero/fly_slider.h"
 #include "game/heroes/main_hero/mover.h"
@@ -13,6 +14,13 @@
 namespace {
 
 constexpr float kStanding = 1.08f;
+
+struct PracticeTarget : Component {
+    int damage = 0;
+
+    void BeAttack(int amount) { damage += amount; }
+    static void describe(Description<PracticeTarget>& d) { OPERATIONS(d, BeAttack); }
+};
 
 /// The shipped hero and its controls, on open ground with one building 10 high, from z = 12 to 28.
 class MainHero : public GameTest {
@@ -148,6 +156,33 @@ TEST_F(MainHero, FacesItsTargetWhileItRunsAside) {
     EXPECT_LT(hero().position().x, -2);
     EXPECT_LT(angleBetween(hero().forward(), flat(named("Target").position() - hero().position())), 1);
     EXPECT_TRUE(mover().playerAnim->flag("IsFit"));
+}
+
+TEST_F(MainHero, ShootsAndHitsOnlyWhatIsInTheLockBox) {
+    define<PracticeTarget>();
+    stageHero(R"(
+- tag: Enemy
+  place: [{name: Ahead, at: [1, 0, 10]}, {name: Aside, at: [7, 0, 3]}]
+  components:
+    CapsuleCollider: {offset: [0, 1, 0]}
+    Modularity.ArticalTag: {PosUIOff: [0, 1, 0]}
+    PracticeTarget: {}
+)");
+    seconds(3);
+    EXPECT_GT(named("Ahead").get<PracticeTarget>().damage, 0);
+    EXPECT_EQ(named("Aside").get<PracticeTarget>().damage, 0);
+
+    named("Ahead").remove();
+    frames(3);
+    EXPECT_FALSE(the<PlayerSkillCtrlBase>().isFiring);
+}
+
+TEST_F(MainHero, MovingCutsTheSuperLaserShort) {
+    the<PlayerSkillCtrlBase>().InitSuperLayzerSkill();
+    seconds(2);
+    EXPECT_TRUE(GameManager::Instance().isLayzer);
+    holdKey("S", 0.3f);
+    EXPECT_FALSE(GameManager::Instance().isLayzer);
 }
 
 TEST_F(MainHero, TakesHitsAndEarnsItsAchievements) {
