@@ -28,7 +28,8 @@ void BasePanel::PanelInfo::describe(Description<PanelInfo>& d) {
 void BasePanel::BtnCtrl::describe(Description<BtnCtrl>& d) {
     SETTINGS(d, button, action, buttonName, sprite, isUseSpriteScale, isNotUseBtnAudio, tweenEffect,
              isUseButtonNameToNode, btnNodeInfo, btnNodeBehind);
-    d.expects("a button", [](const BtnCtrl& entry) { return static_cast<bool>(entry.button); });
+    d.expects("a button for the action",
+              [](const BtnCtrl& entry) { return entry.button || entry.action.bindings.empty(); });
 }
 
 void BasePanel::describe(Description<BasePanel>& d) {
@@ -55,6 +56,7 @@ void BasePanel::InitPanelType() {
 
 void BasePanel::InitBtnInfo() {
     for (const BtnCtrl& entry : btnCtrls) {
+        if (!entry.button) continue;
         entry.applyLook();
         Event<>& click = entry.button->onClick;
         click = entry.action;

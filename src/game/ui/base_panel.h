@@ -57,7 +57,7 @@ public:
     };
 
     PanelInfo panelInfo;
-    List<BtnCtrl> btnCtrls;  ///< Panels address their buttons by index.
+    List<BtnCtrl> btnCtrls;  ///< Panels address their buttons by index; `{}` leaves one free.
 
     virtual void InitPanelType();
     void InitBtnInfo();

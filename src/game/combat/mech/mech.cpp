@@ -13,6 +13,7 @@
 #include "game/core/target_tag.h"
 #include "game/ui/base_panel.h"
 #include "game/util/facing.h"
+#include "game/util/health_fill.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ constexpr float kShotInterval = 0.3f;
 constexpr float kUnguidedForce = 2000;
 constexpr int kShotsPerAttack = 30;
 constexpr int kDamagePerShot = 5;
-constexpr float kFullBarWidth = 100;
 constexpr float kSmokesAt = 0.7f;  // Shares of its full health.
 constexpr float kBurnsAt = 0.4f;
 
@@ -171,8 +171,7 @@ float IsCtrl::healthShare() const {
 }
 
 void IsCtrl::BloodShow() {
-    SceneObject& bar = hpCube->child(0);
-    bar.setLocalScale({healthShare() * kFullBarWidth, bar.localScale().y, bar.localScale().z});
+    setHealthFill(*hpCube, HP, defcultBlood);
     if (const Ref<ArticalTag> tag = object().find<ArticalTag>()) tag->helth = std::max(HP, 0);  // Nobody locks a wreck.
 }
 
