@@ -1,6 +1,7 @@
 #include "game/stage/components.h"
 
 #include "engine/content/registry.h"
+#include "game/stage/aftermath.h"
 #include "game/stage/coin_display.h"
 #include "game/stage/cue.h"
 #include "game/stage/face_camera.h"
@@ -11,5 +12,5 @@
 #include "game/stage/stick_pause.h"
 
 void registerStageComponents(Registry& registry) {
-    registry.add<CoinDisplay, Cue, FaceCamera, Lifespan, RepeatButton, Spinner, StickButton, StickPause>();
+    registry.add<Aftermath, CoinDisplay, Cue, FaceCamera, Lifespan, RepeatButton, Spinner, StickButton, StickPause>();
 }

@@ -113,7 +113,7 @@ bool ArenaZombie::ForwardEnemy() {
 
 void ArenaZombie::BeAttack(int damage) {
     if (!alive()) return;
-    blood -= damage;
+    blood = saturatingAdd(blood, -std::max(damage, -std::numeric_limits<int>::max()));  // Tuning may set any damage.
     if (alive()) return;
     object().child("Fire").hide();
     die();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/modes/arena/arena_zombie.h"
+
+namespace SurvivalSpace {
+
+/// The survival arena's zombie, which drops its hidden child "Coin" when it dies.
+class EnemyCtrl : public ArenaZombie {
+public:
+    static void describe(Description<EnemyCtrl>& d);
+
+private:
+    void appear() override;
+    void arrive() override;
+    void strike() override;
+    void die() override;
+    float staggerSpeed() const override { return 0; }
+};
+
+}  // namespace SurvivalSpace
