@@ -1,12 +1,9 @@
 #include "game/heroes/main_hero/mover.h"
 
 #include "engine/animation/animator.h"
-#include "engine/camera/camera.h"
-#include "engine/canvas/joystick.h"
 #include "engine/physics/body.h"
 #include "engine/physics/casts.h"
 #include "engine/physics/character.h"
-#include "engine/tween/tween.h"
 #include "game/combat/skills/hero_skills.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
@@ -28,22 +25,15 @@ constexpr float kSlipSpeed = 6;      ///< Off a rim.
 constexpr int kFlightGroundLayer = 7;
 constexpr float kLowestFlight = 2;
 constexpr float kClimbFactor = 5;
-constexpr float kHopHeight = 1;
-constexpr float kHopSeconds = 0.2f;
 constexpr float kGlideLookAhead = 100;
-constexpr float kForwardShareWithoutView = 0.4f;
-
-/// The animator's "MoveDir": degrees from straight ahead.
-float strideDirection(const Vec3& stick) {
-    if (stick.y < -0.2f) return -180;
-    return stick.y > 0.8f && std::abs(stick.x) < 0.6f ? 0 : stick.x * 90;
-}
 
 }  // namespace
 
 void PlayerMove::describe(Description<PlayerMove>& d) {
-    SETTINGS(d, joystick, speed, speedDefcult, glodingSpeed, m_gravity, gp, targetPos, playerEvent, freeY);
-    STATE(d, playerAnim, isFly, isGloding, fallDown, flayY, playTime, vS, m_Move, fallDownAnim, isShiPin, isTongJi);
+    d.extends<AirborneMover>();
+    d.field<&PlayerMove::m_Cam>("m_Camera", false);
+    SETTINGS(d, speedDefcult, glodingSpeed, m_gravity, gp, playerEvent);
+    STATE(d, playerAnim, isGloding, flayY, playTime, fallDownAnim, isShiPin, isTongJi);
     OPERATIONS(d, MoveFly, OnFitFlyClick, IsFire, OffFire);
 }
 
@@ -54,13 +44,8 @@ void PlayerMove::onEnable() {
 void PlayerMove::onFirstRun() {
     playerAnim = object().findBelow<Animator>();
     AudioManager::Instance().PlayBgAudio(SoundType::BG);
-    GameManager::Instance().player = object();
-    controller = object().get<Character>();
-    m_rigidbody = object().get<Body>();
-    if (const Ref<Camera> camera = mainCamera()) m_Camera = camera->object();
-    joystick->onValue.listen(*this, [this](Vec2 value) { Move({value, 0}); });
-    m_rigidbody->gravity = false;
-    m_rigidbody->frozen = Frozen::x | Frozen::z | Frozen::turning;
+    takeStick();
+    takeBody();
     start(LookAudio());
     start(PlayerCountTime());
 }
@@ -89,12 +74,8 @@ void PlayerMove::Move(Vec3 stick) {
 void PlayerMove::takeMovingStep(const Vec3& stick) {
     // Moving cuts the super laser short.
     if (GameManager::Instance().isLayzer) object().findBelow<PlayerSkillCtrlBase>()->layzerTime = 0;
-    vS = object().position().y;
-    if (m_Camera) {
-        headAlongView(stick);
-    } else {
-        m_Move = {stick.x, stick.z, stick.y * kForwardShareWithoutView};
-    }
+    steer(stick);
+    if (!GameManager::Instance().isLoackEnemy) faceHeading();
 
     playerAnim->setNumber("Speed", isFly ? kFlying : kRunning);
     if (isFly) {
@@ -108,17 +89,9 @@ void PlayerMove::takeMovingStep(const Vec3& stick) {
     if (isGloding) Tools::PosSwich::RotationAt(object(), object().position() + _cameraForward * kGlideLookAhead);
 }
 
-void PlayerMove::headAlongView(const Vec3& stick) {
-    _cameraForward = m_Camera->forward();
-    _cameraRight = m_Camera->right();
-    m_CamForward = normalized(flat(_cameraForward));
-    m_Move = _cameraRight * stick.x + m_CamForward * stick.y + kUp * stick.z;
-    if (!GameManager::Instance().isLoackEnemy) object().faceAlong(flat(m_Move));
-}
-
 void PlayerMove::takeRestStep(const Vec3& stick) {
     m_Move = {stick.x, stick.z, stick.y};
-    if (GameManager::Instance().isLayzer) object().setLocalAngles(object().localAngles() * Vec3(0, 1, 1));
+    if (GameManager::Instance().isLayzer) levelPitch();
     playerAnim->setNumber("Speed", kResting);
 }
 
@@ -135,12 +108,6 @@ void PlayerMove::FallDown() {
     } else {
         standOn(ground->point);
     }
-}
-
-void PlayerMove::suspendFall() {
-    m_rigidbody->gravity = false;
-    m_rigidbody->velocity = Vec3(0);
-    fallDown = false;
 }
 
 void PlayerMove::fall() {
@@ -175,7 +142,7 @@ void PlayerMove::MoveFly(float h) {
 void PlayerMove::OnFitFlyClick() {
     bool& flies = GameManager::Instance().isFly;
     flies = !flies;
-    if (flies) tween::moveLocal(object(), tween::Axis::Y, object().localPosition().y + kHopHeight, kHopSeconds);
+    if (flies) hop();
 }
 
 void PlayerMove::IsFire() {
