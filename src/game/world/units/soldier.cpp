@@ -1,5 +1,6 @@
 #include "game/world/units/soldier.h"
 
+#include "engine/physics/collider.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/target_tag.h"
@@ -52,6 +53,8 @@ void SliodeEnemyCtrl::BeAttackCar() {
 void SliodeEnemyCtrl::Die() {
     logDebug("生成金币");
     soldierEnemyAnimCtrl->SetAnimtorParametar("DieType", 1);
+    // The body lies down, and its upright collider would go on stopping shots and the hero.
+    if (const Ref<Collider> collider = object().find<Collider>()) collider->setEnabled(false);
     GroundUnit::Die();
 }
 
