@@ -123,7 +123,10 @@ TEST_F(CityHudTest, ARankUpStaysOpenUntilItsVideoHasPaid) {
 
 TEST_F(CityHudTest, AFinishedMissionPaysOnceWhatItShows) {
     vars().messionLevelConfigs[0].rewardCount = 150;
-    showHud("- use: templates/loader");
+    showHud(R"(
+- use: templates/ui/canvas
+  components: {CanvasGroup: {}, BaseMonoManager.LOAD.KorvaneLoadScene: {slider: ./Bar, sliderText: ./VersionText}}
+  children: [{name: Bar, use: templates/ui/slider}, {name: VersionText, use: templates/ui/label}])");
     MessionPanel& panel = the<MessionPanel>();
     panel.object().show();
     EXPECT_EQ(labelAt(panel.object(), "Reward/RewardCount").text, "+150");

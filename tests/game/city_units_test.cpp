@@ -92,7 +92,8 @@ TEST_F(CityUnitsTest, AChaserStopsShortShootsOneShotAtATimeAndIsLeftBehind) {
 }
 
 TEST_F(CityUnitsTest, APatrolWalksItsRouteChasesWhenHitAndGivesUpAtItsLeash) {
-    musterOne("soldier", 30, "Modularity.GroundPosMove: {moveDirGroup: /Route, isMoveOrder: true, activeTrackingDis: 12}",
+    musterOne("soldier", 30,
+              "Modularity.GroundPosMove: {moveDirGroup: /Route, isMoveOrder: true, activeTrackingDis: 12}",
               "- {name: Route, children: [{place: [[0, 0, 30], [6, 0, 30]]}]}");
     const SceneObject& walker = named("Unit");
     EXPECT_TRUE(runUntil([&] { return walker.position().x > 4.5f; }, 5));
@@ -136,8 +137,7 @@ TEST_F(CityUnitsTest, ATankShellCostsOnePointAndOnlyATornOffTurretStays) {
 }
 
 TEST_F(CityUnitsTest, TheHelicopterClearsABuildingSettlesInItsBandAndFires) {
-    musterOne("helicopter", 70, "",
-              "- {layer: 8, at: [0, 10, 45], components: {BoxCollider: {size: [20, 20, 10]}}}");
+    musterOne("helicopter", 70, "", "- {layer: 8, at: [0, 10, 45], components: {BoxCollider: {size: [20, 20, 10]}}}");
     named("Unit").moveBy(kUp * 15.0f);
     const AirMove& helicopter = the<AirMove>();
     const auto offset = [] { return named("Unit").position() - named("Hero").position(); };

@@ -70,7 +70,7 @@ TEST_F(WantedSpawnerTest, TheSiegeHoldsTheTopLevelWithALargerRowAndClearsTheStre
 TEST_F(WantedSpawnerTest, TheRoadPointIsWithinReachWhereverTheHeroLooks) {
     musterArmy();
     SceneObject& camera = *findTagged("MainCamera");
-    for (const Vec3 place : {Vec3(0, 1, -3), Vec3(10, 1, 0), Vec3(56, 1, 40), Vec3(-20, 1, 58)}) {
+    for (const Vec3& place : {Vec3(0, 1, -3), Vec3(10, 1, 0), Vec3(56, 1, 40), Vec3(-20, 1, 58)}) {
         for (int yaw = 0; yaw < 360; yaw += 45) {
             named("Hero").setPosition(place);
             camera.setRotation(fromYaw(static_cast<float>(yaw)));
