@@ -12,6 +12,7 @@ namespace {
 constexpr float kLifetime = 2;
 constexpr float kTurnsFromAge = 0.05f;
 constexpr int kPiercing = -1;
+constexpr float kPointBlank = 0.01f;
 
 }  // namespace
 
@@ -29,6 +30,15 @@ void ExplodingProjectile::onFirstRun() {
     if (Missile) missileTarget = findTagged("Target");
     previousPosition = object().position();
     object().removeAfter(kLifetime);
+    if (isPlayer) strikePointBlank();
+}
+
+/// A muzzle may reach into its target, and a ray skips what it starts inside.
+void ExplodingProjectile::strikePointBlank() {
+    for (const Ref<Collider> collider : collidersWithin(object().position(), kPointBlank)) {
+        if (isEnemyOrCar(collider->object()))
+            return strike(collider->object(), object().position(), -object().forward());
+    }
 }
 
 void ExplodingProjectile::onFrame() {
@@ -56,17 +66,18 @@ void ExplodingProjectile::home() {
 }
 
 void ExplodingProjectile::CheckCollision(Vec3 prevPos) {
-    const std::optional<Hit> hit = castLine(prevPos, object().position());
-    if (!hit) return;
-    SceneObject& struck = *hit->object;
+    if (const auto hit = castLine(prevPos, object().position())) strike(*hit->object, hit->point, hit->normal);
+}
+
+void ExplodingProjectile::strike(SceneObject& struck, const Vec3& point, const Vec3& normal) {
     if (struck.hasTag("FX") || struck.name() == "Road") return;
 
     if (isEnemyOrCar(struck)) hurt(struck, fitPower + 1);
     if (struck.hasTag("Player") && !isPlayer) GameManager::Instance().HPChange(1);
     if (fitIndex == kPiercing && !struck.hasTag("Ground")) return;
 
-    object().setPosition(hit->point);
-    impact(hit->point, lookAlong(hit->normal));
+    object().setPosition(point);
+    impact(point, lookAlong(normal));
 }
 
 void ExplodingProjectile::onContactBegin(const Contact& contact) {

@@ -42,6 +42,8 @@ private:
     void onContactBegin(const Contact& contact) override;
 
     void home();
+    void strikePointBlank();
+    void strike(SceneObject& struck, const Vec3& point, const Vec3& normal);
     void impact(const Vec3& point, const Quat& rotation);
 
     Ref<Body> thisRigidbody;
