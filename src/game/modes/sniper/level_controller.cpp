@@ -1,0 +1,153 @@
+#include "game/modes/sniper/level_controller.h"
+
+#include "game/core/audio_manager.h"
+#include "game/modes/sniper/hud/end_panels.h"
+#include "game/modes/sniper/zombies/kinds.h"
+#include "game/services/ads_front.h"
+#include "game/ui/widgets.h"
+
+namespace GunsModeSpace {
+namespace {
+
+constexpr float kSpawnGapAfterLastLevel = 0.5f;
+constexpr int kPlayTimeStep = 5;
+
+bool isPlayable(const GunLvCtrl::LevelConfig& level) {
+    return level.enemyBornPos && level.enemyBornPos->childCount() > 0 && !level.normalEnemy.empty();
+}
+
+/// One letter would make only one name. "_" divides a name, and "/" would break the path to a marker.
+bool isAlphabet(const std::string& letters) {
+    return !letters.empty() && letters.find_first_not_of(letters[0]) != std::string::npos &&
+           letters.find_first_of("_/") == std::string::npos;
+}
+
+}  // namespace
+
+SceneObject& hudRoot() {
+    return *findNamed("MainPanel");
+}
+
+void GunLvCtrl::LevelConfig::describe(Description<LevelConfig>& d) {
+    SETTINGS(d, startime, enemyBornPos, normalEnemy, eliteEnemy, normalMaxCount, teGanMaxCount, enemyFrequence,
+             enemyWavaTime, enemyWavaFrequenceTime, eliteEnemyBorn, enemyBornType, levelID, mession, enemyMax,
+             enemyCount);
+}
+
+void GunLvCtrl::describe(Description<GunLvCtrl>& d) {
+    SETTINGS(d, coin, score, lenBreathe, lenBreathe_time, lenUI, playerModel, lenSize, lvID, levelConfig, prepareime,
+             timerShow, _charList, enemyShow);
+    STATE(d, player, jane, _enemyList, putongCount, papaCount, nahanCount, nvWuCount, tanKeCount, boomCount, isBreathe,
+          islenBreathe, posLen, GameStart, _forevetLevel, _prepareime, _startime, _enemyFrequence, _enemyWavaTime,
+          _enemyWavaFrequenceTime, _bornEnemyTrans, _bornEnemyTransID, _eliteEnemyCountID, _nameList,
+          isFirestAppearNormalEnemy, isHole, refleshDis, chaPinTime, isTongJi, playTime);
+    OPERATIONS(d, InitLevel, ChangeLenSize, ChangIsOpenLen, LenStationChange, OpenLen, CloseLen);
+    d.expects("a _charList of two or more different characters, without \"_\" or \"/\"",
+              [](const GunLvCtrl& self) { return isAlphabet(self._charList); });
+    d.expects("levels after row 0, each with a spawn point and a normal zombie", [](const GunLvCtrl& self) {
+        return self.levelConfig.count() > 1 && std::all_of(self.levelConfig.begin() + 1, self.levelConfig.end(), isPlayable);
+    });
+}
+
+void GunLvCtrl::onFirstRun() {
+    AudioManager::Instance().PlayBgAudio(SoundType::BG2);
+    start(ChaPinPlay());
+    playCount = start(PlayTimeCount());
+}
+
+void GunLvCtrl::onFrame() {
+    EnemyInfo();
+    EnemyUIShow();
+    if (isBreathe) ReflshDis();
+}
+
+void GunLvCtrl::InitLevel() {
+    ++lvID;
+    ++_forevetLevel;
+    announceLevel();
+    isFirestAppearNormalEnemy = true;
+    if (lvID >= levelConfig.count()) {
+        lvID = 1;
+        levelConfig[lvID].enemyFrequence = kSpawnGapAfterLastLevel;
+    }
+
+    const LevelConfig& level = levelConfig[lvID];
+    _prepareime = prepareime;
+    _startime = level.startime;
+    _enemyFrequence = level.enemyFrequence;
+    _enemyWavaTime = level.enemyWavaTime;
+    _enemyWavaFrequenceTime = level.enemyWavaFrequenceTime;
+    _bornEnemyTrans = level.enemyBornPos->children();
+}
+
+void GunLvCtrl::announceLevel() const {
+    SceneObject& panel = hudRoot().child("JieSuan");
+    panel.show();
+    const bool pastTheTable = roundToInt(_forevetLevel) >= levelConfig.count();
+    const std::string number = fixedText(_forevetLevel);
+    labelAt(panel, "JieSuna/Level_Show").text = pastTheTable ? "Last Level" : "Level " + number;
+    labelAt(panel, "NextLevelShow/Text").text = pastTheTable ? "Last" : number;
+}
+
+void GunLvCtrl::EnemyInfo() {
+    if (!GameStart) return;
+    if (_prepareime > 0) {
+        countDown(_prepareime, "red");
+    } else if (_startime > 0) {
+        BornEnemy();
+        countDown(_startime, "yellow");
+    } else if (_enemyList.empty()) {
+        winLevel();
+    }
+}
+
+void GunLvCtrl::countDown(float& secondsLeft, std::string_view color) {
+    const int seconds = roundToInt(secondsLeft);
+    timerShow->text = fmt::format("<Color={}>{:02}:{:02}</Color>", color, seconds / 60, seconds % 60);
+    secondsLeft -= frameTime();
+}
+
+void GunLvCtrl::winLevel() {
+    GameStart = false;
+    if (chaPinTime <= 0) {
+        chaPinTime = kInterstitialTicks;
+        Vexlo_ADS_GOOGLE::Instance().ADSInterstitialShow("无");
+    }
+    hudRoot().child("JieSuan").get<JieSuanPanel>().JieSuanShow();
+}
+
+void GunLvCtrl::EnemyUIShow() const {
+    labelAt(*findNamed("EnemyCount"), "Text").text = std::to_string(putongCount);
+    for (const SpecialKind& kind : kSpecialKinds) labelAt(kind.hudRow(), "Text").text = std::to_string(this->*kind.count);
+}
+
+Routine GunLvCtrl::ChaPinPlay() {
+    for (;;) {
+        if (chaPinTime >= 1) {
+            co_await wait(1);
+            --chaPinTime;
+        }
+        co_await wait(1);
+    }
+}
+
+Routine GunLvCtrl::PlayTimeCount() {
+    for (;;) {
+        co_await wait(kPlayTimeStep);
+        playTime += kPlayTimeStep;
+    }
+}
+
+void GunLvCtrl::onPause(bool) {
+    playCount.stop();
+    reportPlay();
+}
+
+void GunLvCtrl::reportPlay() {
+    if (std::exchange(isTongJi, true)) return;
+    Vexlo_ADS_GOOGLE::Instance().QuilbyStatistics("杀手玩法", 1,
+                                                  {{"杀手玩法 关数", "摘要：" + fixedText(_forevetLevel)},
+                                                   {"杀手玩法 游戏时间/s", "摘要：" + std::to_string(playTime)}});
+}
+
+}  // namespace GunsModeSpace
