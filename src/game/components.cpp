@@ -5,6 +5,7 @@
 #include "game/core/components.h"
 #include "game/heroes/main_hero/components.h"
 #include "game/modes/arena/components.h"
+#include "game/modes/sniper/components.h"
 #include "game/services/components.h"
 #include "game/stage/components.h"
 #include "game/ui/components.h"
@@ -24,6 +25,7 @@ void registerGameComponents(Registry& registry) {
     registerUnitComponents(registry);
     registerCityHudComponents(registry);
     registerServiceComponents(registry);
+    registerSniperComponents(registry);
     registerArenaComponents(registry);
     registerStageComponents(registry);
 }

@@ -5,12 +5,15 @@
 #include "game/stage/coin_display.h"
 #include "game/stage/cue.h"
 #include "game/stage/face_camera.h"
+#include "game/stage/hit_cue.h"
 #include "game/stage/lifespan.h"
 #include "game/stage/repeat_button.h"
 #include "game/stage/spinner.h"
 #include "game/stage/stick_button.h"
 #include "game/stage/stick_pause.h"
+#include "game/stage/wheel_slider.h"
 
 void registerStageComponents(Registry& registry) {
     registry.add<Aftermath, CoinDisplay, Cue, FaceCamera, Lifespan, RepeatButton, Spinner, StickButton, StickPause>();
+    registry.add<HitCue, WheelSlider>();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-namespace engine {
-class Registry;
-}
+#include "game/components.h"
 
-void registerSniperComponents(engine::Registry& registry);
+void registerSniperComponents(Registry& registry);

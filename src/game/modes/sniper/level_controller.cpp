@@ -35,24 +35,26 @@ void GunLvCtrl::LevelConfig::describe(Description<LevelConfig>& d) {
 }
 
 void GunLvCtrl::describe(Description<GunLvCtrl>& d) {
+    d.extends<ModeController>();
     SETTINGS(d, coin, score, lenBreathe, lenBreathe_time, lenUI, playerModel, lenSize, lvID, levelConfig, prepareime,
-             timerShow, _charList, enemyShow);
-    STATE(d, player, jane, _enemyList, putongCount, papaCount, nahanCount, nvWuCount, tanKeCount, boomCount, isBreathe,
+             _charList);
+    STATE(d, player, jane, putongCount, papaCount, nahanCount, nvWuCount, tanKeCount, boomCount, isBreathe,
           islenBreathe, posLen, GameStart, _forevetLevel, _prepareime, _startime, _enemyFrequence, _enemyWavaTime,
           _enemyWavaFrequenceTime, _bornEnemyTrans, _bornEnemyTransID, _eliteEnemyCountID, _nameList,
-          isFirestAppearNormalEnemy, isHole, refleshDis, chaPinTime, isTongJi, playTime);
+          isFirestAppearNormalEnemy, isHole, refleshDis, chaPinTime);
     OPERATIONS(d, InitLevel, ChangeLenSize, ChangIsOpenLen, LenStationChange, OpenLen, CloseLen);
     d.expects("a _charList of two or more different characters, without \"_\" or \"/\"",
               [](const GunLvCtrl& self) { return isAlphabet(self._charList); });
     d.expects("levels after row 0, each with a spawn point and a normal zombie", [](const GunLvCtrl& self) {
-        return self.levelConfig.count() > 1 && std::all_of(self.levelConfig.begin() + 1, self.levelConfig.end(), isPlayable);
+        return self.levelConfig.count() > 1 &&
+               std::all_of(self.levelConfig.begin() + 1, self.levelConfig.end(), isPlayable);
     });
 }
 
 void GunLvCtrl::onFirstRun() {
     AudioManager::Instance().PlayBgAudio(SoundType::BG2);
     start(ChaPinPlay());
-    playCount = start(PlayTimeCount());
+    countPlayTime(kPlayTimeStep);
 }
 
 void GunLvCtrl::onFrame() {
@@ -102,8 +104,7 @@ void GunLvCtrl::EnemyInfo() {
 }
 
 void GunLvCtrl::countDown(float& secondsLeft, std::string_view color) {
-    const int seconds = roundToInt(secondsLeft);
-    timerShow->text = fmt::format("<Color={}>{:02}:{:02}</Color>", color, seconds / 60, seconds % 60);
+    timerShow->text = countdownText(color, secondsLeft);
     secondsLeft -= frameTime();
 }
 
@@ -118,7 +119,8 @@ void GunLvCtrl::winLevel() {
 
 void GunLvCtrl::EnemyUIShow() const {
     labelAt(*findNamed("EnemyCount"), "Text").text = std::to_string(putongCount);
-    for (const SpecialKind& kind : kSpecialKinds) labelAt(kind.hudRow(), "Text").text = std::to_string(this->*kind.count);
+    for (const SpecialKind& kind : kSpecialKinds)
+        labelAt(kind.hudRow(), "Text").text = std::to_string(this->*kind.count);
 }
 
 Routine GunLvCtrl::ChaPinPlay() {
@@ -131,23 +133,8 @@ Routine GunLvCtrl::ChaPinPlay() {
     }
 }
 
-Routine GunLvCtrl::PlayTimeCount() {
-    for (;;) {
-        co_await wait(kPlayTimeStep);
-        playTime += kPlayTimeStep;
-    }
-}
-
-void GunLvCtrl::onPause(bool) {
-    playCount.stop();
-    reportPlay();
-}
-
-void GunLvCtrl::reportPlay() {
-    if (std::exchange(isTongJi, true)) return;
-    Vexlo_ADS_GOOGLE::Instance().QuilbyStatistics("杀手玩法", 1,
-                                                  {{"杀手玩法 关数", "摘要：" + fixedText(_forevetLevel)},
-                                                   {"杀手玩法 游戏时间/s", "摘要：" + std::to_string(playTime)}});
+void GunLvCtrl::reportVisit() {
+    report("杀手玩法", {{"杀手玩法 关数", roundToInt(_forevetLevel)}, {"杀手玩法 游戏时间/s", playTime}});
 }
 
 }  // namespace GunsModeSpace

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "engine/scene/object_list.h"
-#include "game/core/singleton.h"
-
-namespace engine {
-class Label;
-}
+#include "game/modes/mode_controller.h"
 
 namespace GunsModeSpace {
 
 /// Runs the sniper mode's levels, and holds what its parts share: the coins, the live zombies and the scope.
-class GunLvCtrl : public BaseMonoManger<GunLvCtrl> {
+class GunLvCtrl : public ModeController<GunLvCtrl> {
 public:
     static constexpr int kInterstitialTicks = 30;
 
@@ -47,8 +42,7 @@ public:
     Ref<SceneObject> player;  ///< The rifle rig.
     Ref<SceneObject> jane;    ///< The protected character.
 
-    // The live zombies, and how many there are of each kind.
-    ObjectList _enemyList;
+    // How many zombies of each kind live.
     int putongCount = 0;  ///< Normal ones and bosses.
     int papaCount = 0;    ///< Crawlers.
     int nahanCount = 0;   ///< Screamers.
@@ -70,12 +64,8 @@ public:
     bool GameStart = false;  ///< One is running.
     int lvID = 0;            ///< The current row of the table; row 0 is never played.
     List<LevelConfig> levelConfig;
-    float prepareime = 0;  ///< Seconds of quiet before each fight.
-    Ref<Label> timerShow;
+    float prepareime = 0;   ///< Seconds of quiet before each fight.
     std::string _charList;  ///< The alphabet of the zombies' names.
-
-    // Never read in play.
-    Ref<Label> enemyShow;
 
     /// Moves on to the next level, which runs once `GameStart` is set.
     void InitLevel();
@@ -103,12 +93,9 @@ public:
     static void describe(Description<GunLvCtrl>& d);
 
 private:
-    void onCreate() override {}
     void onFirstRun() override;
     void onFrame() override;
-    void onPause(bool paused) override;
-    void onQuit() override { reportPlay(); }
-    void onDestroy() override { reportPlay(); }
+    void reportVisit() override;
 
     void announceLevel() const;
     void EnemyInfo();
@@ -116,8 +103,6 @@ private:
     void winLevel();
     void EnemyUIShow() const;
     Routine ChaPinPlay();
-    Routine PlayTimeCount();
-    void reportPlay();
 
     void BornEnemy();
     void restBetweenWaves(const LevelConfig& level);
@@ -140,12 +125,9 @@ private:
     int _eliteEnemyCountID = 0;  ///< Spawns since the last elite.
     List<std::string> _nameList;
     bool isFirestAppearNormalEnemy = true;
-    bool isHole = false;                 ///< The spawn cue is resting.
-    float refleshDis = 0;                ///< Seconds until the aim point is read again.
+    bool isHole = false;                  ///< The spawn cue is resting.
+    float refleshDis = 0;                 ///< Seconds until the aim point is read again.
     int chaPinTime = kInterstitialTicks;  ///< Ticks of 2 s until a level's end may show an interstitial.
-    bool isTongJi = false;               ///< The play statistics have been sent.
-    Task playCount;
-    int playTime = 0;  ///< Seconds.
 };
 
 /// The HUD's root, below which the mode finds its panels, texts and markers.

@@ -58,7 +58,7 @@ void GunLvCtrl::spawnEliteIfDue(const LevelConfig& level) {
 
 void GunLvCtrl::spawnOneOf(const List<Ref<SceneObject>>& templates) const {
     const Ref<SceneObject> point = _bornEnemyTrans[_bornEnemyTransID < _bornEnemyTrans.count() ? _bornEnemyTransID : 0];
-    clone(*randomEntry(templates), point->position(), point->rotation(), point).show();
+    spawnZombie(*randomEntry(templates), *point);
 }
 
 Routine GunLvCtrl::EnemyHole() {

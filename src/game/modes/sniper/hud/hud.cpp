@@ -7,30 +7,30 @@
 #include "engine/platform/input.h"
 #include "engine/tween/canvas.h"
 #include "game/core/audio_manager.h"
-#include "game/modes/sniper/hud/cool_down.h"
 #include "game/modes/sniper/hud/marker.h"
 #include "game/modes/sniper/level_controller.h"
 #include "game/modes/sniper/rifle/rifle.h"
 #include "game/modes/sniper/rifle/scope_sway.h"
 #include "game/modes/sniper/skills/multi_headshot.h"
+#include "game/ui/cool_down.h"
 #include "game/ui/widgets.h"
 
 namespace GunsModeSpace {
 namespace {
 
 constexpr float kShortStep = 0.01f;  ///< In effect one frame.
-constexpr float kFireSteps = 40;
+constexpr int kFireSteps = 40;
 constexpr int kLowAmmunition = 2;
 
 constexpr float kLowerRifleTime = 0.2f;
-constexpr float kReloadSteps = 50;
+constexpr int kReloadSteps = 50;
 constexpr float kRaiseRifleTime = 0.3f;
 constexpr float kReloadVolume = 0.3f;
 constexpr Vec3 kReloadButtonHome{-550, -130, 0};
 
 constexpr float kHeldBreathSway = 0.5f;
 constexpr float kBreathHoldTime = 2;
-constexpr float kBreathSteps = 100;
+constexpr int kBreathSteps = 100;
 constexpr float kBreathStep = 0.1f;
 
 constexpr Vec3 kTickerStart{-41.9f, -29.2f, 0};
@@ -64,7 +64,8 @@ void MainUI::describe(Description<MainUI>& d) {
     SETTINGS(d, lenSlider, lenSize, coinCount, scoreCount, nextUITips, testKeys);
     OPERATIONS(d, OnFitBtnClick, OnReloadMagazine, OnBreathBtnDown, OnBaoLieDan, OnDuoChongBaoTouDan, OnYinYouQiDan,
                OnAllFreezing, JumpEnemyPos, PendarKill);
-    d.expects("the breath button as entry 7 of btnCtrls", [](const MainUI& ui) { return ui.btnCtrls.count() > kBreath; });
+    d.expects("the breath button as entry 7 of btnCtrls",
+              [](const MainUI& ui) { return ui.btnCtrls.count() > kBreath; });
 }
 
 void MainUI::InitPanelType() {
@@ -107,7 +108,7 @@ void MainUI::OnFitBtnClick() {
         setAnimated(fire.parent()->child("Magazine"), true);
     }
     if (left != 0) {
-        start(coolDown(fire, kFireSteps, kShortStep));
+        start(coolDown(btnCtrls[kFire].button, kFireSteps, kShortStep));
     } else {
         setAnimated(buttonObject(kReload), true);
         fire.hide();
@@ -134,7 +135,7 @@ Routine MainUI::reload() {
     co_await wait(kLowerRifleTime);
 
     AudioManager::Instance().AudioPlayerEffect(SoundType::栓狙换弹, kReloadVolume);
-    Routine loading = coolDown(buttonObject(kReload), kReloadSteps, kShortStep);
+    Routine loading = coolDown(btnCtrls[kReload].button, kReloadSteps, kShortStep);
     co_await std::move(loading);
     co_await wait(kRaiseRifleTime);
 
@@ -166,7 +167,7 @@ void MainUI::OnBreathBtnDown() {
     sway.douDongLess = kHeldBreathSway;
     sway.breakOffSway();
     sway.callLater(kBreathHoldTime, [&sway] { sway.douDongLess = 1; });
-    start(coolDown(buttonObject(kBreath), kBreathSteps, kBreathStep));
+    start(coolDown(btnCtrls[kBreath].button, kBreathSteps, kBreathStep));
 }
 
 void MainUI::OnBaoLieDan() {

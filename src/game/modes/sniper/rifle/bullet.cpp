@@ -64,7 +64,8 @@ void MorvixProjectileScript::onPhysicsStep() {
     const Body& body = object().get<Body>();
     object().faceAlong(body.velocity);
     const Vec3 way = body.velocity - kUp * (body.gravity ? kGravity * frameTime() : 0);
-    for (const Hit& hit : castSphereThrough(object().position(), kSweepRadius, way, length(body.velocity) * frameTime())) {
+    for (const Hit& hit :
+         castSphereThrough(object().position(), kSweepRadius, way, length(body.velocity) * frameTime())) {
         if (stopsAt(*hit.object)) return impact(hit);
     }
 }

@@ -1,9 +1,9 @@
 #include "game/modes/sniper/rifle/rifle.h"
 
 #include "engine/camera/camera.h"
+#include "engine/canvas/button.h"
 #include "engine/tween/view.h"
 #include "game/core/audio_manager.h"
-#include "game/modes/sniper/hud/cool_down.h"
 #include "game/modes/sniper/level_controller.h"
 #include "game/modes/sniper/rifle/bullet.h"
 #include "game/modes/sniper/skills/explosive_shell.h"
@@ -11,6 +11,7 @@
 #include "game/modes/sniper/skills/mass_confusion.h"
 #include "game/modes/sniper/skills/multi_headshot.h"
 #include "game/modes/sniper/skills/passives.h"
+#include "game/ui/cool_down.h"
 
 namespace GunsModeSpace {
 namespace {
@@ -154,7 +155,8 @@ void PlayerCtrl::AllFreeZing() {
 void PlayerCtrl::IceSkill(Ref<SceneObject> button, float seconds) {
     if (const auto& cooling = object().get<CoolingAcceleratedSkill>(); !cooling.Lock) seconds *= cooling.row().iceLess;
     button->child("Check").hide();
-    start(coolDown(button, seconds * kCoolDownStepsPerSecond, 1 / kCoolDownStepsPerSecond));
+    const int steps = truncateToInt(std::ceil(seconds * kCoolDownStepsPerSecond));
+    start(coolDown(button->get<Button>(), steps, 1 / kCoolDownStepsPerSecond));
 }
 
 }  // namespace GunsModeSpace

@@ -1,4 +1,4 @@
-#include "game/modes/arena/arena_controller.h"
+#include "game/modes/mode_controller.h"
 
 #include <fmt/core.h>
 
