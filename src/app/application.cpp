@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/input_events.h"
+#include "engine/base/log.h"
 #include "engine/platform/input.h"
 #include "engine/render/debug_drawing.h"
 #include "game/components.h"
@@ -50,6 +51,10 @@ Application::Application(const Options& options)
 }
 
 void Application::run() {
+    game_.frame();
+    display_.draw();
+    engine::logDebug("the boot screen is showing");
+
     Metronome metronome;
     while (!quitting_) {
         if (paused_) {

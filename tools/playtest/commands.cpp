@@ -119,7 +119,7 @@ constexpr Command kCommands[] = {
     {"key NAME down|up", playKey},
     {"walk TARGET SECONDS", [](const Line& l) { walk(l.run, targetOf(l), l.number(1)); }},
     {"aim TARGET", [](const Line& l) { aim(l.run, targetOf(l)); }},
-    {"monkey SECONDS", [](const Line& l) { monkey(l.run, l.number(0)); }},
+    {"monkey SECONDS [SPARED]", [](const Line& l) { monkey(l.run, l.number(0), l.optionalWord(1)); }},
     {"suspend", [](const Line& l) { l.run.suspend(); }},
     {"restart [DATE]", playRestart},
 

@@ -13,6 +13,7 @@ void addOptions(CLI::App& app, Setup& setup) {
     GameOptions& game = setup.game;
     addGameOptions(app, game);
     app.add_option("--scene", setup.scene, "Start straight in this scene");
+    app.add_option("--draw-every", setup.drawEvery, "Also draw one frame in so many");
 
     const auto readDate = [&game](const std::string& text) {
         game.date = Date::parse(text);

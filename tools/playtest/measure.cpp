@@ -10,7 +10,6 @@
 #include "engine/render/display.h"
 
 namespace playtest {
-namespace {
 
 double residentMegabytes() {
     double totalPages = 0;
@@ -18,8 +17,6 @@ double residentMegabytes() {
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
-
-}  // namespace
 
 std::string measure(Run& run, int frames, bool drawn) {
     if (frames < 1) fault("there is no frame to measure");

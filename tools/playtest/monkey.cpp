@@ -11,6 +11,8 @@ namespace playtest {
 namespace {
 
 constexpr int kLongestPause = 20;    ///< Frames between two whims.
+constexpr int kDozeOdds = 25;        ///< One whim in so many is followed by a doze,
+constexpr int kDoze = 240;           ///< of this many frames: enough to sit through an ad.
 constexpr float kLongestDrag = 300;  ///< Pixels along each axis.
 
 /// A player without a plan. Its chances are its own, so that the game's stay as they would be.
@@ -24,7 +26,7 @@ public:
                                           &Monkey::tapAnywhere,  &Monkey::dragAnywhere, &Monkey::steer,
                                           &Monkey::toggleKey};
         (this->*pick(kWhims))();
-        run_.frames(random_.whole(1, kLongestPause));
+        run_.frames(random_.whole(0, kDozeOdds) == 0 ? kDoze : random_.whole(1, kLongestPause));
     }
 
     void letGo() {
@@ -84,11 +86,20 @@ private:
     std::set<std::string> heldKeys_;
 };
 
+void disableControls(const std::string& name) {
+    for (const Ref<Control> control : findAllInScene<Control>(SceneObject::Search::All)) {
+        if (control->object().name() == name) control->usable = false;
+    }
+}
+
 }  // namespace
 
-void monkey(Run& run, float seconds) {
+void monkey(Run& run, float seconds, const std::optional<std::string>& spared) {
     Monkey player(run);
-    for (const auto end = run.framesRun() + framesIn(seconds); run.framesRun() < end;) player.followWhim();
+    for (const auto end = run.framesRun() + framesIn(seconds); run.framesRun() < end;) {
+        if (spared) disableControls(*spared);
+        player.followWhim();
+    }
     player.letGo();
 }
 

@@ -59,6 +59,7 @@ void Run::restart(std::optional<Date> date) {
 void Run::frame() {
     ++framesRun_;
     game_->frame();
+    if (setup_.drawEvery > 0 && framesRun_ % setup_.drawEvery == 0) display().draw();
     requireNoFault();
 }
 

@@ -19,6 +19,7 @@ struct Setup {
     GameOptions game;  ///< Without a data folder it is a fresh install in a temporary one.
     std::string scene = "Boot";
     SceneKeys keys;
+    int drawEvery = 0;  ///< Frames between two pictures that nobody looks at; 0 draws none.
     void (*registerComponents)(Registry&) = registerGameComponents;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "playtest/inspection.h"
+#include "playtest/measure.h"
 #include "playtest/targets.h"
 
 namespace playtest {
@@ -80,6 +81,7 @@ constexpr Reading kReadings[] = {
     {"tasks", 0, [](Names) { return std::to_string(service<Scheduler>().count()); }},
     {"tweens", 0, [](Names) { return std::to_string(tween::count()); }},
     {"sounds", 0, [](Names) { return fmt::format("{}", fmt::join(mixer().audible(), " ")); }},
+    {"memory", 0, [](Names) { return std::to_string(roundToInt(residentMegabytes())); }},
     {"digest", 0, [](Names) { return sceneDigest(); }},
 };
 

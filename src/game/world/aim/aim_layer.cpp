@@ -81,7 +81,8 @@ void SecoundUi::placeCrosshair() {
     game.isLoackEnemy = point != Vec2(0) && !game.lockSecoundUI;
     if (!game.isLoackEnemy) oldDis = nullptr;
     const Vec2 goal = game.isLoackEnemy ? point : Vec2(crosshairsHorPos, crosshairsVerPos);
-    tween::moveLocal(object().child("zhunXin"), {goal, 0}, kGlideSeconds);
+    // While time is stopped no glide ends, so they would only pile up.
+    if (frameTime() > 0) tween::moveLocal(object().child("zhunXin"), {goal, 0}, kGlideSeconds);
 }
 
 }  // namespace BaseMonoManager
