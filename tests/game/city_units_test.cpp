@@ -1,4 +1,6 @@
 #include "engine/animation/animator.h"
+#include "engine/physics/casts.h"
+#include "game/combat/skills/black_hole.h"
 #include "game/core/target_tag.h"
 #include "game/world/units/ground_mover.h"
 #include "game/world/units/helicopter.h"
@@ -55,6 +57,16 @@ TEST_F(CityUnitsTest, EachKindPaysForItsDeathOnceAndLeaves) {
         EXPECT_TRUE(gone());
         EXPECT_TRUE(state().enemyList.empty());
     }
+}
+
+TEST_F(CityUnitsTest, AFallenSoldierStopsNoShots) {
+    musterOne("soldier", 30, kChaser);
+    const auto inTheWay = [] { return castLine({0, 1, 20}, {0, 1, 40}).has_value(); };
+    frames();
+    ASSERT_TRUE(inTheWay());
+    hit(5000);
+    frames();
+    EXPECT_FALSE(inTheWay());
 }
 
 TEST_F(CityUnitsTest, TheHealthBarShowsFromAHitUntilTenQuietSeconds) {
@@ -153,14 +165,16 @@ TEST_F(CityUnitsTest, TheHelicopterClearsABuildingSettlesInItsBandAndFires) {
     EXPECT_NEAR(healthLost() - before, 10, 1);
 }
 
-TEST_F(CityUnitsTest, AHelicopterThatIsSwitchedOffStaysInPlay) {
+TEST_F(CityUnitsTest, AHelicopterInABlackHoleStaysInPlayAndLeavesNoWreck) {
     musterOne("helicopter", 20);
     unit().setEnabled(false);
     seconds(1);
     ASSERT_FALSE(gone());
     const int experience = unit().expValue;
+    named("Unit").setParent(createObject("Hole").add<BlackHole>().object());
     hit(1000);
     EXPECT_EQ(record().playerExp, experience);
+    EXPECT_FALSE(findNamed("HelicopterWreck(Clone)"));
 }
 
 }  // namespace

@@ -36,6 +36,15 @@ TEST_F(GunOnTheRange, ABulletStopsAtTheFirstThingUnlessItPierces) {
     }
 }
 
+TEST_F(GunOnTheRange, ABulletHitsWhatTheMuzzleReachesInto) {
+    range(dummy("Near", 0, 10));
+    named("Near").setPosition(flat(gun().spawnLocator->position()));
+    frames();
+    gun().Fire();
+    seconds(0.5f);
+    EXPECT_EQ(hitsOn("Near").count(), 1);
+}
+
 TEST_F(GunOnTheRange, AMissileBulletHomesOrWithoutATargetFliesOn) {
     range(dummy("Ahead", 0.3f, 20));
     bulletTemplate().Missile = true;

@@ -150,6 +150,25 @@ TEST_F(MainHero, AFlickOfTheSliderLeavesNoJetsBurningOnTheGround) {
     EXPECT_FALSE(the<ZavaFlyCtrl>().flyFXLeft->shown());
 }
 
+TEST_F(MainHero, TheShortestTapOfTheKeyTakesOff) {
+    input().pressKey("Space");
+    input().releaseKey("Space");
+    seconds(0.5f);
+    EXPECT_TRUE(mover().isFly);
+}
+
+TEST_F(MainHero, HidingTheSliderInMidClimbLandsTheHero) {
+    SceneObject& slider = the<ZavaFlyCtrl>().object();
+    dragSlider(30, 1);
+    slider.hide();
+    letGoOfSlider(30);
+    seconds(2);
+    slider.show();
+    seconds(0.5f);
+    EXPECT_FALSE(GameManager::Instance().isFly);
+    EXPECT_NEAR(hero().position().y, 1.08f, 0.01f);
+}
+
 TEST_F(MainHero, FacesItsTargetWhileItRunsAside) {
     stageHero("- {name: Target, tag: Enemy, at: [1, 0, 11]}");
     holdKey("A", 0.3f);

@@ -26,6 +26,7 @@ void StickButton::onPointerDown(const Pointer& pointer) {
     tellStick(&PressListener::onPointerDown);
     tellStick(&DragListener::onDragBegin);
     tellStick(&DragListener::onDrag);
+    stick->onValue(value);  // A tap may be over before the stick's own next report.
 }
 
 void StickButton::onPointerUp(const Pointer& pointer) {

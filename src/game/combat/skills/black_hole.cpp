@@ -10,6 +10,8 @@ namespace {
 constexpr float kHeight = 6;
 constexpr float kOpeningTime = 1;
 constexpr float kPullTimeSpread = 2;
+/// Victims dwindle as they are drawn in; at full size a tank this near the camera would hide the hole.
+constexpr float kSizeAtCollapse = 0.3f;
 constexpr float kCollapseTime = 1;
 constexpr float kExplosionTime = 2;
 
@@ -29,6 +31,7 @@ Routine BlackHole::run(Ref<SceneObject> hero, Rules rules) {
     if (hero) victims = rules.seize(hero->position());
     for (const Ref<SceneObject>& victim : victims) {
         tween::move(victim, object().position(), randomFloat(rules.pullTime, rules.pullTime + kPullTimeSpread));
+        tween::scale(victim, victim->localScale() * kSizeAtCollapse, rules.pullTime);
     }
     co_await wait(rules.pullTime);
     collapse(victims, rules);

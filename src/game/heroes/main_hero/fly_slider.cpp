@@ -34,6 +34,14 @@ void ZavaFlyCtrl::onFrame() {
     hero().isGloding = isGliding;
 }
 
+void ZavaFlyCtrl::onDisable() {
+    if (object().active() || !GameManager::Instance().isFly) return;
+    endDrag();
+    dragTimeToZero();
+    land();
+    onFrame();
+}
+
 void ZavaFlyCtrl::onDragBegin(const Pointer&) {
     if (!GameManager::Instance().isFly) {
         hero().OnFitFlyClick();
@@ -58,6 +66,10 @@ void ZavaFlyCtrl::Drag(Vec2 value) {
 
 void ZavaFlyCtrl::onDragEnd(const Pointer&) {
     callLater(kTapSeconds, [this] { dragTimeToZero(); });
+    endDrag();
+}
+
+void ZavaFlyCtrl::endDrag() {
     showRising(true);
     // A flick has just landed the hero by its click, and the jets would burn on while it walks.
     showJets(GameManager::Instance().isFly);

@@ -39,8 +39,11 @@ public:
 private:
     void onFirstRun() override;
     void onFrame() override;
+    /// Lands the hero, who would otherwise fly on with nothing to steer by.
+    void onDisable() override;
 
     SceneObject& knob() const;
+    void endDrag();
     void setFlying(bool flying);
     void showRising(bool rising);
     void showJets(bool shown);

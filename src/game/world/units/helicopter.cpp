@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/casts.h"
+#include "game/combat/skills/black_hole.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 
@@ -31,7 +32,8 @@ void AirMove::BeAttack(int idamager) {
     if (!takeDamage(idamager)) return;
     if (HP > 0) return BloodShow();
     reportDeath();
-    if (wreck) clone(*wreck, object().position(), object().rotation());
+    // One that a black hole has taken in goes with the hole.
+    if (wreck && !object().findAbove<BlackHole>()) clone(*wreck, object().position(), object().rotation());
     object().remove();
 }
 
