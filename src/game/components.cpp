@@ -11,6 +11,9 @@
 #include "game/ui/components.h"
 #include "game/util/components.h"
 #include "game/world/aim/components.h"
+#include "game/world/missions/components.h"
+#include "game/world/props/components.h"
+#include "game/world/traffic/components.h"
 #include "game/world/hud/components.h"
 #include "game/world/units/components.h"
 
@@ -22,6 +25,9 @@ void registerGameComponents(Registry& registry) {
     registerCombatComponents(registry);
     registerMainHeroComponents(registry);
     registerAimComponents(registry);
+    registerMissionComponents(registry);
+    registerCityPropComponents(registry);
+    registerTrafficComponents(registry);
     registerUnitComponents(registry);
     registerCityHudComponents(registry);
     registerServiceComponents(registry);

@@ -32,6 +32,11 @@ void DraggedView::applyDrag(Vec2 drag, int verticalFactor, bool flying) {
     takeAngles();
 }
 
+void DraggedView::turnToward(float yaw, float share) {
+    rotateY += angleDifference(slerpRotate.y + rotateY, yaw) * clamp01(share);
+    takeAngles();
+}
+
 void DraggedView::takeAngles() {
     object().setAngles(slerpRotate + Vec3(rotateX, rotateY, 0));
 }

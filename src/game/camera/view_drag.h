@@ -12,6 +12,9 @@ public:
     Vec2 rotateXmin{-20, 20};  ///< The lowest and the highest `rotateX`.
     float rotateY = 0;         ///< Degrees of yaw added by drags.
 
+    /// Closes that share of the gap to a heading.
+    void turnToward(float yaw, float share);
+
     static void describe(Description<DraggedView>& d);
 
 protected:

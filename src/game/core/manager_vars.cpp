@@ -7,6 +7,20 @@
 #include "game/core/save_string.h"
 
 namespace BaseMonoManager {
+namespace {
+
+bool hasSoundStory(const ManagerVars& vars) {
+    const auto exists = [&](int code) { return code >= 0 && code < vars.messionCode.count(); };
+    const auto isFight = [&](int code) { return vars.messionCode[code].isFight(); };
+    return std::ranges::all_of(vars.messionSysetm, [&](const ManagerVars::MessionSysetm& level) {
+        const List<int>& codes = level.messionCode;
+        if (codes.empty() || !std::ranges::all_of(codes, exists)) return false;
+        return std::ranges::none_of(codes, isFight) ||
+               vars.messionCode[codes[0]].messionType == MessionType::到达指定地点;
+    });
+}
+
+}  // namespace
 
 ManagerVars& ManagerVars::GetManagerVars() {
     const std::string path = lowerCase("Manager");
@@ -19,6 +33,7 @@ void ManagerVars::describe(Description<ManagerVars>& d) {
              gameObjectPoolRes, res, messionSysetm, messionCode, storyGameLV, gameType);
     d.expects("at least 4 skins, 5 skills and 3 achievements", fitsSaveString);
     d.expects("at least one mission level", [](const ManagerVars& v) { return !v.messionLevelConfigs.empty(); });
+    d.expects("story levels made of codes that exist, with a place first wherever there is a fight", hasSoundStory);
 }
 
 void ManagerVars::PanelConfig::describe(Description<PanelConfig>& d) {
@@ -92,6 +107,29 @@ void ManagerVars::MessionSysetm::describe(Description<MessionSysetm>& d) {
 
 void ManagerVars::MessionCode::describe(Description<MessionCode>& d) {
     SETTINGS(d, messionInfo, messionType, code_Paramer, messionCodeId);
+    d.afterLoad(&MessionCode::readParameters);
+}
+
+bool ManagerVars::MessionCode::isFight() const {
+    return messionType != MessionType::到达指定地点 && messionType != MessionType::抢夺目标点车辆;
+}
+
+void ManagerVars::MessionCode::readParameters() {
+    if (messionType == MessionType::到达指定地点) {
+        const List<std::string> axes = split(code_Paramer, ',');
+        for (int axis = 0; axis < 3; ++axis) {
+            const std::optional<float> number = axes.count() == 3 ? parseFloat(axes[axis]) : std::nullopt;
+            if (!number) fault("expected a code_Paramer of three numbers, like 10,0,-5");
+            place[axis] = *number;
+        }
+    } else if (isFight()) {
+        counts.clear();
+        for (const std::string& piece : split(code_Paramer, '~')) {
+            const std::optional<int> count = parseInt(piece);
+            if (!count || *count < 0) fault("expected a code_Paramer of counts, like 4~0~2~0");
+            counts.push_back(*count);
+        }
+    }
 }
 
 }  // namespace BaseMonoManager

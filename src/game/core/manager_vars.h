@@ -172,9 +172,15 @@ struct ManagerVars {
     struct MessionCode {
         std::string messionInfo;
         MessionType messionType = MessionType::击杀普通敌人;
-        std::string code_Paramer;
+        std::string code_Paramer;  ///< "x,y,z" for a place; for a fight, the counts of the squad's rows: "4~0~2~0".
+        Vec3 place{0};             ///< What `code_Paramer` says, like the next.
+        List<int> counts;
         // Never read in play.
         int messionCodeId = 0;
+
+        bool isFight() const;
+        /// Faults on a malformed `code_Paramer`.
+        void readParameters();
         static void describe(Description<MessionCode>& d);
     };
 

@@ -3,7 +3,10 @@
 #include "engine/content/registry.h"
 #include "game/stage/aftermath.h"
 #include "game/stage/coin_display.h"
+#include "game/stage/car_hand_over.h"
 #include "game/stage/cue.h"
+#include "game/stage/dropper.h"
+#include "game/stage/goal_marker.h"
 #include "game/stage/face_camera.h"
 #include "game/stage/hit_cue.h"
 #include "game/stage/lifespan.h"
@@ -16,4 +19,5 @@
 void registerStageComponents(Registry& registry) {
     registry.add<Aftermath, CoinDisplay, Cue, FaceCamera, Lifespan, RepeatButton, Spinner, StickButton, StickPause>();
     registry.add<HitCue, WheelSlider>();
+    registry.add<CarHandOver, Dropper, GoalMarker>();
 }

@@ -3,7 +3,7 @@
 #include "engine/scene/scene.h"
 
 void Lifespan::describe(Description<Lifespan>& d) {
-    SETTINGS(d, seconds, then, realTime);
+    SETTINGS(d, seconds, then, subject, realTime);
 }
 
 void Lifespan::onEnable() {
@@ -17,9 +17,10 @@ void Lifespan::onDisable() {
 Routine Lifespan::runOut() {
     const Wait lifetime = realTime ? waitReal(seconds) : wait(seconds);
     co_await lifetime;
+    SceneObject& ending = subject ? *subject : object();
     if (then == Ending::Remove) {
-        object().remove();
+        ending.remove();
     } else {
-        object().hide();
+        ending.hide();
     }
 }

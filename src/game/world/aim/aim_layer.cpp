@@ -9,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/target_tag.h"
 #include "game/util/screen_markers.h"
+#include "game/world/units/spawner_base.h"
 
 namespace BaseMonoManager {
 namespace {
@@ -20,9 +21,9 @@ constexpr float kGlideSeconds = 0.2f;
 
 void SecoundUi::describe(Description<SecoundUi>& d) {
     SETTINGS(d, Arear, areaImg, crosshairsVerPos, crosshairsHorPos, crosshairsFollowDis);
-    SETTINGS(d, kuangTrans, localSgin, posOF, tartgetPos);
+    SETTINGS(d, kuangTrans, localSgin, posOF, bornEnemyGroup, tartgetPos);
     STATE(d, _enemptyListC, outPoint, oldDis);
-    OPERATIONS(d, SetArea, ShowUIOutLine, HiedUIOutLine);
+    OPERATIONS(d, SetArea, trackSquad, ShowUIOutLine, HiedUIOutLine);
 }
 
 void SecoundUi::SetArea(Vec2 area) {

@@ -9,6 +9,8 @@ class Camera;
 struct Sprite;
 }  // namespace engine
 
+class GroupSpawner;
+
 namespace BaseMonoManager {
 
 /// The crosshair of the city modes: it locks on to the nearest target in the middle of the view and tells the
@@ -24,10 +26,13 @@ public:
     Ref<SceneObject> kuangTrans;    ///< Its children are the markers, each with an image and a label.
     List<Asset<Sprite>> localSgin;  ///< A marker at the screen's edge, and one on its object.
     Vec3 posOF{0};                  ///< From an object to its marker.
-    ObjectList _enemptyListC;       ///< The squad that gets markers.
+    Ref<GroupSpawner> bornEnemyGroup;  ///< The squad that gets markers from the start.
+    ObjectList _enemptyListC;       ///< That squad's own list.
     Ref<SceneObject> tartgetPos;    ///< One more object that does.
 
     void SetArea(Vec2 area);
+    /// Gives the markers to the squad on that object.
+    void trackSquad(Ref<SceneObject> squad);
     /// Shows the markers for a few seconds.
     void ShowUIOutLine();
     void HiedUIOutLine();
@@ -35,6 +40,7 @@ public:
     static void describe(Description<SecoundUi>& d);
 
 private:
+    void onFirstRun() override;
     void onFrame() override;
 
     void castAimRay(const Camera& camera);

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/canvas.h"
 #include "game/world/aim/aim_layer.h"
+#include "game/world/units/spawner_base.h"
 
 namespace BaseMonoManager {
 namespace {
@@ -33,6 +34,15 @@ Vec2 edgePointFor(const Vec3& seenAt) {
 }
 
 }  // namespace
+
+void SecoundUi::onFirstRun() {
+    if (bornEnemyGroup) trackSquad(bornEnemyGroup->object());
+}
+
+void SecoundUi::trackSquad(Ref<SceneObject> squad) {
+    bornEnemyGroup = squad->get<GroupSpawner>();
+    _enemptyListC.share(bornEnemyGroup->enemyList);
+}
 
 void SecoundUi::ShowUIOutLine() {
     tween::opacity(kuangTrans->find<CanvasGroup>(), 1, kFadeSeconds);

@@ -1,0 +1,92 @@
+#include "game/world/traffic/traffic_car.h"
+
+#include "engine/navigation/agent.h"
+#include "engine/physics/body.h"
+#include "engine/physics/casts.h"
+#include "engine/physics/contact.h"
+#include "engine/scene/scene.h"
+#include "game/core/target_tag.h"
+#include "game/world/traffic/player_car.h"
+#include "game/world/units/soldier_animator.h"
+
+namespace {
+
+constexpr float kSensorRadius = 0.2f;
+constexpr float kSensorReach = 3;
+constexpr float kWaypointReach = 1;
+
+bool isPedestrian(const SceneObject& other) {
+    return other.hasTag("Enemy") && other.find<Modularity::SoldierEnemyAnimCtrl>() && other.get<ArticalTag>().isNPC;
+}
+
+}  // namespace
+
+void TrafficCar::describe(Description<TrafficCar>& d) {
+    d.extends<WheeledCar>();
+    SETTINGS(d, move, moveIndex, defcultSpeed, canmove, Target, ScopeDistance, ScopeJiaodu, moveTime);
+    OPERATIONS(d, StopCar, ReStart);
+}
+
+void TrafficCar::StopCar() {
+    agent().speed = 0;
+    object().get<PlayerCar>().takeOver();
+    setEnabled(false);
+}
+
+void TrafficCar::ReStart() {
+    object().get<PlayerCar>().setEnabled(false);
+    // The agent is to move it alone: a free body would go on rolling under it.
+    object().get<Body>().frozen = Frozen::everything;
+    object().setRotation(fromYaw(yawOf(object().forward())));
+    agent().setEnabled(true);
+    setEnabled(true);
+    cruise();
+}
+
+void TrafficCar::onPhysicsStep() {
+    if (!move) return halt();
+    lookAhead();
+    if (!canmove) return;
+    if (distance(object().position(), waypoint()) < kWaypointReach) moveIndex = (moveIndex + 1) % move->childCount();
+    agent().headFor(waypoint());
+}
+
+void TrafficCar::lookAhead() {
+    const SceneObject& sensor = object().child("Forward");
+    const std::optional<Hit> hit = castSphere(sensor.position(), kSensorRadius, sensor.forward(), kSensorReach);
+    if (!hit) {
+        cruise();
+    } else if (hit->object->hasTag("Car") || hit->object->hasTag("Player")) {
+        halt();
+    }
+}
+
+void TrafficCar::onContactStay(const Contact& contact) {
+    if (contact.object.hasTag("Player")) halt();
+    if (canmove && isPedestrian(contact.object)) contact.object.send("BeAttackCar");
+}
+
+void TrafficCar::onContactEnd(const Contact& contact) {
+    if (contact.object.hasTag("Player")) cruise();
+}
+
+void TrafficCar::halt() {
+    canmove = false;
+    moveTime = 0;
+    agent().speed = 0;
+    agent().headFor(object().position());
+}
+
+void TrafficCar::cruise() {
+    canmove = true;
+    agent().speed = defcultSpeed;
+    if (move) agent().headFor(waypoint());
+}
+
+Vec3 TrafficCar::waypoint() const {
+    return move->child(moveIndex).position();
+}
+
+Agent& TrafficCar::agent() const {
+    return object().get<Agent>();
+}
