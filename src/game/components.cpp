@@ -11,10 +11,10 @@
 #include "game/ui/components.h"
 #include "game/util/components.h"
 #include "game/world/aim/components.h"
+#include "game/world/hud/components.h"
 #include "game/world/missions/components.h"
 #include "game/world/props/components.h"
 #include "game/world/traffic/components.h"
-#include "game/world/hud/components.h"
 #include "game/world/units/components.h"
 
 void registerGameComponents(Registry& registry) {

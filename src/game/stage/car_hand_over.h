@@ -17,8 +17,8 @@ class TrafficCar;
 /// Offers the nearest car to a hero on foot. While it is driven, the hero rides along unseen and the view follows.
 class CarHandOver : public Component {
 public:
-    float reach = 5;          ///< From the hero to the car's middle.
-    Ref<SceneObject> offer;   ///< Shown while there is a car to take.
+    float reach = 5;         ///< From the hero to the car's middle.
+    Ref<SceneObject> offer;  ///< Shown while there is a car to take.
     Event<> onTaken;
     Event<> onGivenBack;
 

@@ -10,7 +10,7 @@ public:
     float seconds = 2;
     Ending then = Ending::Remove;
     Ref<SceneObject> subject;  ///< What ends, if not its own object.
-    bool realTime = false;  ///< Counts on while the game is paused.
+    bool realTime = false;     ///< Counts on while the game is paused.
 
     static void describe(Description<Lifespan>& d);
 

@@ -23,12 +23,12 @@ public:
     float crosshairsHorPos = 0;      ///< The same for the crosshair alone.
     float crosshairsFollowDis = 50;  ///< Only what is nearer to the hero can be locked.
 
-    Ref<SceneObject> kuangTrans;    ///< Its children are the markers, each with an image and a label.
-    List<Asset<Sprite>> localSgin;  ///< A marker at the screen's edge, and one on its object.
-    Vec3 posOF{0};                  ///< From an object to its marker.
+    Ref<SceneObject> kuangTrans;       ///< Its children are the markers, each with an image and a label.
+    List<Asset<Sprite>> localSgin;     ///< A marker at the screen's edge, and one on its object.
+    Vec3 posOF{0};                     ///< From an object to its marker.
     Ref<GroupSpawner> bornEnemyGroup;  ///< The squad that gets markers from the start.
-    ObjectList _enemptyListC;       ///< That squad's own list.
-    Ref<SceneObject> tartgetPos;    ///< One more object that does.
+    ObjectList _enemptyListC;          ///< That squad's own list.
+    Ref<SceneObject> tartgetPos;       ///< One more object that does.
 
     void SetArea(Vec2 area);
     /// Gives the markers to the squad on that object.

@@ -7,5 +7,7 @@
 #include "game/world/missions/story.h"
 
 void registerMissionComponents(Registry& registry) {
-    registry.add<MoveTartMession, MessionStartItem, MessionEndItem, MessionCamerra, BornEnemyGroup, StoryGameCtrl, FreeModeConfig, FreeModeGameMession, FreeModeGameMession_01, FreeModeGameMession_02, FreeModeGameMession_03, FreeModeGameMession_04, FreeModeGameMession_05>();
+    registry.add<MoveTartMession, MessionStartItem, MessionEndItem, MessionCamerra, BornEnemyGroup, StoryGameCtrl,
+                 FreeModeConfig, FreeModeGameMession, FreeModeGameMession_01, FreeModeGameMession_02,
+                 FreeModeGameMession_03, FreeModeGameMession_04, FreeModeGameMession_05>();
 }

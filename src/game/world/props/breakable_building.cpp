@@ -69,6 +69,10 @@ void BuildingBroken::onEnable() {
     restack();
 }
 
+void BuildingBroken::onFirstRun() {
+    showOtherParts(false);
+}
+
 void BuildingBroken::restack() const {
     for (int i = 0; i < brokenListPos.count(); ++i) {
         SceneObject& piece = object().child(i);
@@ -85,6 +89,7 @@ void BuildingBroken::DestoryBroken() {
 }
 
 void BuildingBroken::InitBuilding() {
+    showOtherParts(true);
     showBuilding(true);
     object().parent()->get<BuildingCtrl>().InitPos();
 }
@@ -93,7 +98,10 @@ void BuildingBroken::showBuilding(bool shown) const {
     SceneObject& building = *object().parent();
     building.get<Renderer>().setEnabled(shown);
     building.get<BuildingCtrl>().setEnabled(shown);
-    for (const Ref<SceneObject> part : building.children()) {
+}
+
+void BuildingBroken::showOtherParts(bool shown) const {
+    for (const Ref<SceneObject> part : object().parent()->children()) {
         if (part != Ref(object())) part->setShown(shown);
     }
 }

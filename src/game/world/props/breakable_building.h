@@ -26,6 +26,7 @@ private:
 };
 
 /// The debris of the building above it: it stands in for that building for a moment, and brings it back much later.
+/// The building's other children go only with the first collapse.
 class BuildingBroken : public Component {
 public:
     void DestoryBroken();
@@ -36,8 +37,10 @@ public:
 private:
     void onCreate() override;
     void onEnable() override;
+    void onFirstRun() override;
     void restack() const;
     void showBuilding(bool shown) const;
+    void showOtherParts(bool shown) const;
 
     List<Vec3> brokenListPos;  ///< Where each piece starts, in the world.
 };

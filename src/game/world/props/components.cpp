@@ -7,5 +7,6 @@
 #include "game/world/props/random_looks.h"
 
 void registerCityPropComponents(Registry& registry) {
-    registry.add<BuildingCtrl, BuildingBroken, Prop_Money, Prop_PareticalMoney, CarCtrl, Modularity::ChangeSkin, Modularity::ChangeMaterial>();
+    registry.add<BuildingCtrl, BuildingBroken, Prop_Money, Prop_PareticalMoney, CarCtrl, Modularity::ChangeSkin,
+                 Modularity::ChangeMaterial>();
 }
