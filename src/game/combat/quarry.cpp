@@ -4,6 +4,8 @@
 #include "engine/navigation/agent.h"
 #include "game/core/game_manager.h"
 #include "game/modes/arena/survival/wave_controller.h"
+#include "game/modes/arena/virud/level_controller.h"
+#include "game/modes/arena/virud/zombie.h"
 #include "game/world/units/helicopter.h"
 #include "game/world/units/jeep.h"
 #include "game/world/units/soldier.h"
@@ -86,8 +88,13 @@ Objects seizeCityUnits(const Vec3& center, float reach) {
 }
 
 Objects seizeVirudZombies(const Vec3& center, float reach) {
-    const Objects zombies = within(findAllTagged("Enemy"), center, reach);
-    for (const Ref<SceneObject>& zombie : zombies) stopSteering(*zombie);
+    Objects zombies;
+    for (const Ref<SceneObject>& enemy : within(findAllTagged("Enemy"), center, reach)) {
+        const auto zombie = enemy->find<ZiroruVirudSpace::EnemyCtrl>();
+        if (!zombie || zombie->isFinallyBoos) continue;
+        zombie->giveUp();
+        zombies.push_back(enemy);
+    }
     return zombies;
 }
 
@@ -96,7 +103,7 @@ Ref<SceneObject> oldestSurvivalZombie() {
 }
 
 Ref<SceneObject> oldestVirudZombie() {
-    return GameManager::Instance().GetEnemy();
+    return oldestOf(ZiroruVirudLvCtrl::Instance()._enemyList);
 }
 
 }  // namespace quarry

@@ -62,8 +62,9 @@ void ArenaBullet::burst(const Quat& rotation) {
 }
 
 void ArenaBullet::leaveTrails() {
-    for (const Ref<Particles>& particles : object().findAllBelow<Particles>()) {
-        SceneObject& trail = particles->object();
+    const List<Ref<Particles>> systems = object().findAllBelow<Particles>();
+    for (int i = particlesThatStay(); i < systems.count(); ++i) {
+        SceneObject& trail = systems[i]->object();
         if (trail.name().find("Trail") == std::string::npos) continue;
         trail.setParent({});
         trail.removeAfter(kTrailSeconds);

@@ -33,6 +33,8 @@ protected:
     Quat stopAt(const Hit& hit);
     /// Ends it in an impact. Its "Trail" particles stay behind to fade.
     void burst(const Quat& rotation = kNoRotation);
+    /// How many of its particle systems, from the first on, end with it whatever their names.
+    virtual int particlesThatStay() const { return 0; }
 
 private:
     void leaveTrails();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace engine {
+class Registry;
+}
+
+void registerVirudComponents(Registry& registry);
