@@ -49,6 +49,11 @@ public:
     void GetPropIns() override;
 
     static void describe(Description<PropBase>& d);
+    /// No prop has settings of its own.
+    template <class Prop>
+    static void describe(Description<Prop>& d) {
+        d.template extends<PropBase>();
+    }
 
 protected:
     virtual void takeEffect() = 0;

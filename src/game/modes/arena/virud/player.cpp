@@ -15,6 +15,7 @@ constexpr float kShieldScale = 4.5f;
 constexpr int kSpeedUpSeconds = 10;
 constexpr float kBumpWallReach = 10;
 constexpr float kBumpShareNearWall = 0.1f;
+constexpr float kBumpWallGap = 0.4f;
 constexpr float kSentryAhead = 2;
 constexpr float kSentryDepth = 2;
 
@@ -22,7 +23,7 @@ constexpr float kSentryDepth = 2;
 
 void ZiroruVirudPlayerCtrl::describe(Description<ZiroruVirudPlayerCtrl>& d) {
     d.extends<ArenaPlayer>();
-    SETTINGS(d, atkCtrl, atkIndex, atkSkillCtrls, tower, BeBumpMoveTime, BeBumpStreght, shelderS_Time);
+    SETTINGS(d, atkCtrl, atkIndex, atkSkillCtrls, tower, heldWeapons, BeBumpMoveTime, BeBumpStreght, shelderS_Time);
     STATE(d, _shelderS_Time, isShelder, timeSpeed);
     OPERATIONS(d, StartShelder, SpeedUp, TowerHelp, BeBump);
     d.expects("a weapon at `atkIndex`", [](const ZiroruVirudPlayerCtrl& player) {
@@ -47,7 +48,13 @@ ManagerVars::WeaponsPackage* ZiroruVirudPlayerCtrl::equip(WeaponsType kind) {
     atkIndex = package->weaponsIndex;
     config.weaponsUIShow = package->weaponsUIHeight;
     config.weaponsUIShowText = package->name_us;
+    showHeldWeapon();
     return &*package;
+}
+
+void ZiroruVirudPlayerCtrl::showHeldWeapon() const {
+    if (!heldWeapons) return;
+    for (int row = 0; row < heldWeapons->childCount(); ++row) heldWeapons->child(row).setShown(row == atkIndex);
 }
 
 Vec3 ZiroruVirudPlayerCtrl::aimPoint(const SceneObject& target) const {
@@ -119,8 +126,13 @@ void ZiroruVirudPlayerCtrl::TowerHelp() {
 }
 
 void ZiroruVirudPlayerCtrl::BeBump(Vec3 away) {
-    const float share = wallAhead(object().position(), away, kBumpWallReach) ? kBumpShareNearWall : 1;
-    tween::moveBy(object(), flat(away) * BeBumpStreght * share, BeBumpMoveTime);
+    Vec3 push = flat(away) * BeBumpStreght;
+    if (const auto wall = wallAhead(object().position(), away, kBumpWallReach)) {
+        // Nothing stops a tween, so blow upon blow would drive a cornered player through the fence.
+        const float room = std::max(wall->distance - kBumpWallGap, 0.0f);
+        push = normalized(push) * std::min(length(push) * kBumpShareNearWall, room);
+    }
+    tween::moveBy(object(), push, BeBumpMoveTime);
 }
 
 }  // namespace ZiroruVirudSpace

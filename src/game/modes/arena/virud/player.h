@@ -14,6 +14,7 @@ public:
     int atkIndex = 0;                  ///< The one in use.
     List<AtkSkillCtrl> atkSkillCtrls;  ///< The first is the effect of healing.
     Ref<SceneObject> tower;            ///< The sentry gun's template.
+    Ref<SceneObject> heldWeapons;      ///< Its children, if it is set, are the weapons' looks, row by row.
     float BeBumpMoveTime = 0;          ///< Seconds that a knock-back takes.
     float BeBumpStreght = 0;           ///< How far it throws, in distances from the boss.
     float shelderS_Time = 0;           ///< Seconds that a shield lasts ...
@@ -44,6 +45,7 @@ private:
     void shoot(const SceneObject& target) override;
     void countDeath() override;
 
+    void showHeldWeapon() const;
     void fireBullet(const SceneObject& target);
     void fireVolley();
     Routine holdShield(Ref<SceneObject> shield);

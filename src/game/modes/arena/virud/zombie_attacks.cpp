@@ -70,4 +70,8 @@ void JingYingCallBack::JingYingZiBao() {
     effect->removeAfter(kEliteBlastSeconds);
 }
 
+void DieBoom::describe(Description<DieBoom>& d) {
+    d.extends<::DieBoom>();
+}
+
 }  // namespace ZiroruVirudSpace

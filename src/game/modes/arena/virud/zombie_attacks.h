@@ -37,6 +37,9 @@ public:
 };
 
 /// A dying bomber's explosion, which is the same in both arenas.
-class DieBoom : public ::DieBoom {};
+class DieBoom : public ::DieBoom {
+public:
+    static void describe(Description<DieBoom>& d);
+};
 
 }  // namespace ZiroruVirudSpace
