@@ -61,7 +61,7 @@ MainUI& hud() {
 
 void MainUI::describe(Description<MainUI>& d) {
     d.extends<BasePanel>();
-    SETTINGS(d, lenSlider, lenSize, coinCount, scoreCount, nextUITips, testKeys);
+    SETTINGS(d, lenSlider, lenSize, coinCount, scoreCount, nextUITips);
     OPERATIONS(d, OnFitBtnClick, OnReloadMagazine, OnBreathBtnDown, OnBaoLieDan, OnDuoChongBaoTouDan, OnYinYouQiDan,
                OnAllFreezing, JumpEnemyPos, PendarKill);
     d.expects("the breath button as entry 7 of btnCtrls",
@@ -80,8 +80,8 @@ void MainUI::onFrame() {
     scoreCount->text = fmt::format("Score:{}", level.score);
 }
 
+/// Sample messages, for work on the ticker's look.
 void MainUI::onPhysicsStep() {
-    if (!testKeys) return;
     if (input().keyPressed("W")) PendarKill();
     if (input().keyPressed("A")) BroadCastMsg("Beast", " :200", true);
     if (input().keyPressed("D")) BroadCastMsg("Beast", "is Appear", true);

@@ -20,7 +20,6 @@ public:
     Ref<Label> coinCount;
     Ref<Label> scoreCount;
     Ref<SceneObject> nextUITips;  ///< The ticker.
-    bool testKeys = true;         ///< W, A and D show sample messages, for work on the ticker's look.
 
     void InitPanelType() override;
 
@@ -40,6 +39,8 @@ public:
     void PendarKill() { BroadCastMsg("Head", " Shoot", false); }
     /// Brings the count of cartridges up to date.
     void showMagazine() const;
+    /// For a full magazine: the fire button is back, and nothing blinks.
+    void endAmmunitionWarnings();
 
     static void describe(Description<MainUI>& d);
 
@@ -50,7 +51,6 @@ private:
     void onPhysicsStep() override;
     void zoom(float sliderValue);
     Routine reload();
-    void endAmmunitionWarnings();
     void toggleAmmunition(bool PlayerCtrl::*armed);
 
     // The ticker's moves.

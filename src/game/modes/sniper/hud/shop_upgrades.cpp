@@ -59,6 +59,7 @@ void ShopPanel::OnMagazine() {
     rifle().magazineMax += kMagazineStep;
     rifle().magazineHave = rifle().magazineMax;
     hud().showMagazine();
+    hud().endAmmunitionWarnings();
 }
 
 }  // namespace GunsModeSpace

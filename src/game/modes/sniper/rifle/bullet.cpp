@@ -66,7 +66,10 @@ void MorvixProjectileScript::onPhysicsStep() {
     const Vec3 way = body.velocity - kUp * (body.gravity ? kGravity * frameTime() : 0);
     for (const Hit& hit :
          castSphereThrough(object().position(), kSweepRadius, way, length(body.velocity) * frameTime())) {
-        if (stopsAt(*hit.object)) return impact(hit);
+        if (!stopsAt(*hit.object)) continue;
+        // A step is several metres long, and the impact would show in mid-air.
+        object().setPosition(object().position() + normalized(way) * hit.distance);
+        return impact(hit);
     }
 }
 
