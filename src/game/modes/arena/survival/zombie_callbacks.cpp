@@ -4,6 +4,8 @@
 #include "game/modes/arena/arena_bullet.h"
 #include "game/modes/arena/arena_controller.h"
 #include "game/modes/arena/zombie_blasts.h"
+#include "game/modes/sniper/effects.h"
+#include "game/modes/sniper/level_controller.h"
 
 namespace {
 
@@ -50,12 +52,9 @@ void FarEnemyCtrl::JingYingZiBao() {
 }
 
 void FarEnemyCtrl::OnBuff() {
-    for (const Ref<SceneObject> zombie : GameManager::Instance().enemyList) {
-        if (!zombie || zombie->findChild(kBuffMark)) continue;
-        SceneObject& mark = clone(*buff, zombie);
-        mark.setLocalPosition(Vec3(0));
-        mark.show();
-        mark.setName(kBuffMark);
-        return;
+    const auto sniperMode = findInScene<GunsModeSpace::GunLvCtrl>();  // Not `Instance`, which would make one.
+    if (!sniperMode) return;
+    for (const Ref<SceneObject> zombie : sniperMode->_enemyList) {
+        if (zombie && !zombie->findChild(kBuffMark)) return GunsModeSpace::attachEffect(*buff, *zombie, kBuffMark);
     }
 }
