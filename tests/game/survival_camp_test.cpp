@@ -42,9 +42,7 @@ protected:
 };
 
 TEST_F(SurvivalCamp, ASpotTakesItsPriceInStepsAndOpens) {
-    const struct {
-        int price, steps;
-    } cases[] = {{1000, 20}, {1010, 21}, {19, 19}, {1, 1}};
+    const struct { int price, steps; } cases[] = {{1000, 20}, {1010, 21}, {19, 19}, {1, 1}};
     for (const auto& c : cases) {
         spotYard(c.price);
         coins() = 2000;

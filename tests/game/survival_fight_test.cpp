@@ -126,7 +126,8 @@ TEST_F(SurvivalFight, AnExplosionHitsTheZombiesNearThePlayerWhereverItIs) {
 }
 
 TEST_F(SurvivalFight, ARoarCallsZombiesWhateverTheCap) {
-    yard(performer("GrowalCallBack: {enemyCount: 3, _go: /Spares/Zombie, paoXiaoInitEnemy: [^Sphere (2)]}", "OnPaoXiao"));
+    yard(performer("GrowalCallBack: {enemyCount: 3, _go: /Spares/Zombie, paoXiaoInitEnemy: [^Sphere (2)]}",
+                   "OnPaoXiao"));
     seconds(0.6f);
     EXPECT_EQ(waves()._enemyList.count(), 3);
     EXPECT_EQ(named("Sphere (2)").childCount(), 3);
@@ -168,7 +169,8 @@ TEST_F(SurvivalFight, TheRifleTakesTheNearestZombieInRangeThroughFencesButNotWal
         bool hit;
     } cases[] = {{5, 14, true}, {5.05f, 14, false}, {5, 0, false}};
     for (const auto& c : cases) {
-        yard(fmt::format("- {{layer: {}, at: [0, 1, 2], components: {{BoxCollider: {{size: [1, 3, 0.2]}}}}}}", c.screenLayer));
+        yard(fmt::format("- {{layer: {}, at: [0, 1, 2], components: {{BoxCollider: {{size: [1, 3, 0.2]}}}}}}",
+                         c.screenLayer));
         player().disAttack = 5;
         const EnemyCtrl& older = stander(-8, 0);
         EnemyCtrl& nearer = stander(0, c.away);

@@ -85,7 +85,8 @@ TEST_F(SurvivalWaves, FromTheEleventhEveryTenthZombieBringsAnEliteEvenOverTheCap
     for (int number = 1; number <= 9; ++number) table += wave(number, "lvTime: 1");
     table += wave(10, "lvTime: 1, enemyMax: 12, bornEnemyFrequency: 12");
     table += wave(11, "lvTime: 1, enemyMax: 7, bornEnemyFrequency: 7, lvShows: [/Omen]");
-    table += wave(12, "lvTime: 3, enemyMax: 3, bornEnemyFrequency: 2, isDoubleBorn: true", "./Sphere (1), ./Sphere (2)");
+    table +=
+        wave(12, "lvTime: 3, enemyMax: 3, bornEnemyFrequency: 2, isDoubleBorn: true", "./Sphere (1), ./Sphere (2)");
     yard("- {name: Omen, shown: false}", table);
     named("AreaWall (8)").hide();
     waves().nowLV.lvID = 9;
