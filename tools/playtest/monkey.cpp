@@ -88,7 +88,7 @@ private:
 
 void disableControls(const std::string& name) {
     for (const Ref<Control> control : findAllInScene<Control>(SceneObject::Search::All)) {
-        if (control->object().name() == name) control->usable = false;
+        if (control->object().name().starts_with(name)) control->usable = false;
     }
 }
 
