@@ -20,7 +20,7 @@ void registerVirudComponents(Registry& registry) {
     registry.add<ZiroruVirudLvCtrl, ZiroruVirudPlayerCtrl, BE_CameraFloow>();
     registry.add<MorvixProjectileScript, PlayerMissile, AtkSkill_DanMu_01, AtkSkill_DanMu_02, ShaoPaoFire>();
     registry.add<EnemyCtrl, BoosCallBack, ZiroruVirudSpace::JingYingCallBack, ZiroruVirudSpace::DieBoom>();
-    registry.add<WeaponBase, PropBlood, PropBullectTime, PropGunsBlazing_1, PropGunsBlazing_2, PropShelder, PropSkill1,
-                 PropSkill2, PropSpeed, SuperWeapons>();
+    registry.add<GetBase, WeaponBase, PropBlood, PropBullectTime, PropGunsBlazing_1, PropGunsBlazing_2, PropShelder,
+                 PropSkill1, PropSkill2, PropSpeed, SuperWeapons>();
     registry.add<MainPanel, StartPanel, RewardPanel>();
 }
