@@ -11,6 +11,7 @@
 #include "game/ui/components.h"
 #include "game/util/components.h"
 #include "game/world/aim/components.h"
+#include "game/world/first_generation/components.h"
 #include "game/world/hud/components.h"
 #include "game/world/missions/components.h"
 #include "game/world/props/components.h"
@@ -30,6 +31,7 @@ void registerGameComponents(Registry& registry) {
     registerTrafficComponents(registry);
     registerUnitComponents(registry);
     registerCityHudComponents(registry);
+    registerFirstGenerationComponents(registry);
     registerServiceComponents(registry);
     registerSniperComponents(registry);
     registerArenaComponents(registry);

@@ -36,6 +36,12 @@ TEST_F(OccluderFading, TheOrbitCamerasSightLineFadesAWallAwayAndBack) {
     EXPECT_EQ(wall().opacity(), 0);
 
     setInTheWay(false);
+    seconds(0.2f);
+    setInTheWay(true);
+    seconds(0.5f);
+    EXPECT_EQ(wall().opacity(), 0) << "back in the way in mid-fade";
+
+    setInTheWay(false);
     seconds(0.5f);
     EXPECT_EQ(wall().color, kWallColor);
     EXPECT_EQ(wall().blend, Blend::Opaque);

@@ -42,6 +42,7 @@ void OccluderFader::SetMaterialRenderingMode(Material& material, RenderingMode r
 void CameraHide::onTriggerEnter(Collider& other) {
     const Ref<ModelRenderer> scenery = sceneryOf(other);
     if (!scenery) return;
+    inside_.push_back(other.object());
     SetMaterialRenderingMode(scenery->material, RenderingMode::Transparent);
     fade(*scenery, 0);
 }
@@ -49,7 +50,11 @@ void CameraHide::onTriggerEnter(Collider& other) {
 void CameraHide::onTriggerExit(Collider& other) {
     const Ref<ModelRenderer> scenery = sceneryOf(other);
     if (!scenery) return;
-    fade(*scenery, 1).then(*scenery, [scenery] { SetMaterialRenderingMode(scenery->material, RenderingMode::Opaque); });
+    inside_.remove(other.object());
+    fade(*scenery, 1).then(*scenery, [scenery, fader = Ref(*this)] {
+        const bool isBackInTheWay = fader && fader->inside_.contains(scenery->object());
+        if (!isBackInTheWay) SetMaterialRenderingMode(scenery->material, RenderingMode::Opaque);
+    });
 }
 
 void CollisionHandling::describe(Description<CollisionHandling>& d) {

@@ -20,6 +20,8 @@ class CameraHide : public OccluderFader {
 private:
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
+
+    List<Ref<SceneObject>> inside_;
 };
 
 /// On a camera: whatever stands on the line from the hero to it is see-through.

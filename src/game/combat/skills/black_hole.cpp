@@ -45,4 +45,5 @@ void BlackHole::collapse(const List<Ref<SceneObject>>& victims, const Rules& rul
         victim->setParent(object());
         rules.finish ? rules.finish(*victim) : hurt(*victim, kDamage);
     }
+    logDebug("DASDDA");
 }

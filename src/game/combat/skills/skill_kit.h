@@ -75,6 +75,8 @@ public:
     int GetGiftSkill(GiftSkillType giftSkillType) const;
     Routine Delay(float delayTime, std::function<void()> callback);
     void OnBigSkill();
+    /// Puts the object and everything below it on that layer.
+    static void ChangeLayer(SceneObject& transform, int layer);
     /// Makes one drone from that entry of `rebort`, at most once a second.
     void InitPlane(int transPI) { start(InnitPlane(transPI)); }
 
@@ -118,7 +120,6 @@ protected:
 private:
     void onLateFrame() override;
     void shoot();
-    void ChangeLayer(SceneObject& transform, int layer);
 
     Routine superPowerCountdown();
     void endSuperPower();

@@ -73,7 +73,7 @@ void PlayerMove::Move(Vec3 stick) {
 
 void PlayerMove::takeMovingStep(const Vec3& stick) {
     // Moving cuts the super laser short.
-    if (GameManager::Instance().isLayzer) object().findBelow<PlayerSkillCtrlBase>()->layzerTime = 0;
+    if (GameManager::Instance().isLayzer) object().findBelow<SkillKit>()->layzerTime = 0;
     steer(stick);
     if (!GameManager::Instance().isLoackEnemy) faceHeading();
 

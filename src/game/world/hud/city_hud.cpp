@@ -6,7 +6,7 @@
 #include "game/core/target_tag.h"
 #include "game/services/ads_front.h"
 #include "game/ui/widgets.h"
-#include "game/world/units/wanted_spawner.h"
+#include "game/world/units/army_spawner.h"
 
 namespace BaseMonoManager::Panel {
 namespace {
@@ -69,7 +69,7 @@ void MainPanel::onFrame() {
     const auto& hero = vars().playerConfig;
     bloodImg->fill = share(hero.HP, hero.defcultHP);
     lvImg->fill = share(hero.playerExp, hero.playerExpLvUp[hero.playerLv]);
-    cirImg->fill = share(hero.playerCirLv, Modularity::kTopWantedLevel);
+    cirImg->fill = share(hero.playerCirLv, kTopWantedLevel);
     coin->text = std::to_string(hero.coin);
     offerClearing();
 }

@@ -15,7 +15,7 @@ bool inSiege() {
 }
 
 void raiseWantedLevel() {
-    vars().playerConfig.playerCirLv = Modularity::kTopWantedLevel;
+    vars().playerConfig.playerCirLv = kTopWantedLevel;
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ void ForEverCtrl::onFirstRun() {
     raiseWantedLevel();
     callLater(kSecondRaiseDelay, raiseWantedLevel);
     auto& table = object().get<Modularity::BornEnemySystem>().enemysInfo.bornEnemyInfo;
-    auto& topRow = table[Modularity::kTopWantedLevel - 1];
+    auto& topRow = table[kTopWantedLevel - 1];
     topRow.of(EnemyType::普通敌人).enemyTypeIndex = kSiegeSoldiers;
     topRow.of(EnemyType::装甲车).enemyTypeIndex = kSiegeJeeps;
 }
