@@ -76,7 +76,8 @@ TEST_F(OlderArmy, ASoldierRunsInToHisOwnDistanceAndHurtsOnceASecond) {
     deploy();
     auto& soldier = call<NormalEnemyCtrl>("Soldier", {0, 0, 50});
     soldier.randomFitDis = -5;
-    EXPECT_EQ(soldier.object().get<ArticalTag>().PosUIOff.y, soldier.enemyFitType == Infantry::EnemyFitType::蹲下 ? 0.5f : 1);
+    EXPECT_EQ(soldier.object().get<ArticalTag>().PosUIOff.y,
+              soldier.enemyFitType == Infantry::EnemyFitType::蹲下 ? 0.5f : 1);
     seconds(1.1f);
     EXPECT_NEAR(soldier.anima->number("Speed"), 0.815f, 0.001f);
     seconds(9);

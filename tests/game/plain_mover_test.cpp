@@ -1,4 +1,4 @@
-#include "game/heroes/modular/plain_mover.h"
+#include "game/world/first_generation/hero/plain_mover.h"
 
 #include "engine/physics/character.h"
 #include "game/core/game_manager.h"
@@ -52,7 +52,8 @@ TEST_F(PlainMover, ItNeedsBothAxesAndKeepsFacingALockedTarget) {
 
 TEST_F(PlainMover, AStepMayLiftItByNoMoreThanFourTenths) {
     for (const auto& [ledge, climbs] : {std::pair{0.3f, true}, {0.55f, false}}) {
-        stageHero(fmt::format("- {{at: [0, 0, 3], components: {{BoxCollider: {{size: [9, {}, 4], standing: true}}}}}}", ledge));
+        stageHero(fmt::format("- {{at: [0, 0, 3], components: {{BoxCollider: {{size: [9, {}, 4], standing: true}}}}}}",
+                              ledge));
         mover().speed = 30;
         step(0.01f, 0.01f);
         EXPECT_NEAR(step(0.01f, 1).y, climbs ? ledge : 0, 0.03f);

@@ -3,6 +3,7 @@
 #include "engine/content/registry.h"
 #include "game/world/first_generation/hero/drone.h"
 #include "game/world/first_generation/hero/drone_slots.h"
+#include "game/world/first_generation/hero/plain_mover.h"
 #include "game/world/first_generation/hero/skills.h"
 #include "game/world/first_generation/loose_parts.h"
 #include "game/world/first_generation/prototype_soldier.h"
@@ -17,6 +18,6 @@ void registerFirstGenerationComponents(Registry& registry) {
     registry.add<BornEnemySystem, TanksBorn>();
     registry.add<Enemy, NormalEnemyCtrl, RPGEnemyCtrl, EnemyCtrl, BaseEnemy, ArticlesTag>();
     registry.add<ArmoredCarEnemyCtrl, ArmoredHelicopterEnemyCtrl, TankVehicle, TankVer>();
-    registry.add<PlayerSkillCtrl, ComPanionPlaneShotting, CompanionPlaneCtrl, LjLjManager>();
+    registry.add<Modularity::PlayerCtrl, PlayerSkillCtrl, ComPanionPlaneShotting, CompanionPlaneCtrl, LjLjManager>();
     registry.add<TaskPlayer, Drag, TipsShow>();
 }

@@ -67,10 +67,10 @@ private:
     void showStage(int stage, bool shown) const;
     void DestoryThis();
 
-    float _moveTime = 0;    ///< Seconds for which the hero has been beyond `moveDis`.
-    Tween tw;               ///< The turret's turn.
-    bool isAttack = false;  ///< A shot is under way.
-    bool Stop = false;      ///< It is stuck behind a vehicle.
+    float _moveTime = 0;             ///< Seconds for which the hero has been beyond `moveDis`.
+    Tween tw;                        ///< The turret's turn.
+    bool isAttack = false;           ///< A shot is under way.
+    bool Stop = false;               ///< It is stuck behind a vehicle.
     Ref<SceneObject> impactOnHero_;  ///< While this tank is showing it.
 };
 

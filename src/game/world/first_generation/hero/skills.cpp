@@ -122,5 +122,6 @@ void PlayerSkillCtrl::InitDarkHole() {
     const GiftSkillInfo* skill = gift(GiftSkillType::黑洞);
     if (!skill) return;
     const float ahead = mainCamera()->object().get<CameraFollow>().distance + kHoleBeyondHero;
-    BlackHole::open(*skill->skillObject, object(), {.ahead = ahead, .seize = seizeOlderUnits, .finish = crushOlderUnit});
+    BlackHole::open(*skill->skillObject, object(),
+                    {.ahead = ahead, .seize = seizeOlderUnits, .finish = crushOlderUnit});
 }

@@ -1,4 +1,4 @@
-#include "game/heroes/modular/plain_mover.h"
+#include "game/world/first_generation/hero/plain_mover.h"
 
 #include "engine/physics/body.h"
 #include "engine/physics/character.h"
