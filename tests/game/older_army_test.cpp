@@ -141,6 +141,17 @@ TEST_F(OlderArmy, TheRocketSoldierFiresUntilHeDiesAndThenStaysWhereHeIs) {
     EXPECT_TRUE(state().enemyList.empty());
 }
 
+TEST_F(OlderArmy, ARocketSoldierInRangeSlowsToAStandAndStaysThere) {
+    deploy();
+    Animator& animator = *call<RPGEnemyCtrl>("RocketSoldier", {0, 0, 20}).anima;
+    animator.setNumber("Speed", 0.15f);
+    frames();
+    for (const float speed : {0.05f, 0.0f, 0.0f}) {
+        seconds(1);
+        EXPECT_NEAR(animator.number("Speed"), speed, 1e-6f);
+    }
+}
+
 TEST_F(OlderArmy, ThePrototypeWakesWhenHitShootsBulletsAndReturnsAfterTenSeconds) {
     deploy();
     hero().setPosition({0, 0.5f, 0});
