@@ -5,7 +5,7 @@
 namespace playtest {
 
 /// Presses, drags, steers and types at random for about that long, the same way for the same seed. The controls
-/// whose objects are named `spared` are disabled, which can keep it from leaving a mode.
+/// whose names begin with `spared` are disabled, which can keep it from leaving a mode.
 void monkey(Run& run, float seconds, const std::optional<std::string>& spared);
 
 }  // namespace playtest

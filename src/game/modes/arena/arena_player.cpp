@@ -85,9 +85,9 @@ void ArenaPlayer::PrepareMove(bool isStart) {
 
 // Health
 
-void ArenaPlayer::BeAttack(int damage) {
+void ArenaPlayer::BeAttack(int beattack) {
     if (hp <= 0) return;
-    hp = std::max(hp - damage, 0);
+    hp = std::max(hp - beattack, 0);
     if (hp > 0) return;
     dieNumbs = std::min(dieNumbs + 1, kLives);
     countDeath();

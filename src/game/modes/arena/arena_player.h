@@ -40,7 +40,8 @@ public:
     virtual void Move(Vec3 v);
     /// Switches the double speed of a break, and its flying pose.
     void PrepareMove(bool isStart);
-    void BeAttack(int damage);
+    /// Takes that much damage.
+    void BeAttack(int beattack);
     void RecoverHP() { hp = defcultHP; }
     /// Gives back, a point at a time, the health that is missing now.
     Routine RecoverPlayerHP();
