@@ -76,7 +76,7 @@ void CarHandOver::Take() {
 void CarHandOver::GiveBack() {
     if (!driving) return;
     if (car) {
-        car->object().get<PlayerCar>().setEnabled(false);
+        car->object().get<PlayerCar>().switchOff();
         if (isWhole(car->object())) car->ReStart();
     }
     car = nullptr;

@@ -25,7 +25,7 @@ public:
     Ref<BaseMonoManager::SecoundUi> aimLayer;
     Ref<BaseMonoManager::CameraSpece::DraggedView> view;
     Ref<CameraRig> rig;
-    Vec3 cameraOffset{0, 1.6f, -9};  ///< The rig's, while driving.
+    Vec3 cameraOffset{0, 0.6f, -11};  ///< The rig's, while driving.
 
     void Take();
     void GiveBack();

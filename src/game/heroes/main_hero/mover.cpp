@@ -57,6 +57,7 @@ void PlayerMove::onFrame() {
 
 void PlayerMove::Move(Vec3 stick) {
     if (fallDown) return;
+    if (GameManager::Instance().gamePause) stick = Vec3(0);
     if (!controller->grounded() && !isFly) stick.z = -1;
     playerAnim->setNumber("MoveDir", strideDirection(stick));
 

@@ -77,10 +77,7 @@ void BuildingBroken::restack() const {
     for (int i = 0; i < brokenListPos.count(); ++i) {
         SceneObject& piece = object().child(i);
         piece.setPosition(brokenListPos[i]);
-        if (const Ref<Body> body = piece.find<Body>()) {
-            piece.setLocalRotation(kNoRotation);
-            body->velocity = body->spin = Vec3(0);
-        }
+        if (const Ref<Body> body = piece.find<Body>()) body->velocity = body->spin = Vec3(0);
     }
 }
 

@@ -35,9 +35,11 @@ void PlayerCar::onFirstRun() {
     lightsComponent->allOff();
 }
 
-void PlayerCar::onDisable() {
-    // Wheels keep their torque, so a wreck would drive on by itself.
+void PlayerCar::switchOff() {
+    setEnabled(false);
     turnWheels(0, 0);
+    mainLights = blinkLeft = blinkRifgt = false;
+    object().get<VehicleLights>().allOff();
 }
 
 void PlayerCar::onPhysicsStep() {

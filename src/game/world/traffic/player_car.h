@@ -15,6 +15,8 @@ public:
 
     /// Takes the car off its agent, and sets it on its own wheels.
     void takeOver();
+    /// Disables it with the motor and the lights off. Merely disabled, it leaves them as they are.
+    void switchOff();
 
     static void describe(Description<PlayerCar>& d);
 
@@ -22,7 +24,6 @@ private:
     void onFirstRun() override;
     void onPhysicsStep() override;
     void onFrame() override;
-    void onDisable() override;
 
     void turnWheels(float motor, float steering) const;
     void toggleBlinker(bool& side, bool& otherSide);
