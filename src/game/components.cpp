@@ -4,6 +4,8 @@
 #include "game/combat/components.h"
 #include "game/core/components.h"
 #include "game/heroes/main_hero/components.h"
+#include "game/heroes/modular/components.h"
+#include "game/heroes/swinger/components.h"
 #include "game/modes/arena/components.h"
 #include "game/modes/sniper/components.h"
 #include "game/services/components.h"
@@ -25,6 +27,8 @@ void registerGameComponents(Registry& registry) {
     registerGameCameraComponents(registry);
     registerCombatComponents(registry);
     registerMainHeroComponents(registry);
+    registerModularHeroComponents(registry);
+    registerSwingerComponents(registry);
     registerAimComponents(registry);
     registerMissionComponents(registry);
     registerCityPropComponents(registry);

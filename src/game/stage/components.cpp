@@ -10,7 +10,9 @@
 #include "game/stage/goal_marker.h"
 #include "game/stage/hit_cue.h"
 #include "game/stage/lifespan.h"
+#include "game/stage/orbit_aids.h"
 #include "game/stage/repeat_button.h"
+#include "game/stage/tab_row.h"
 #include "game/stage/spinner.h"
 #include "game/stage/stick_button.h"
 #include "game/stage/stick_pause.h"
@@ -20,4 +22,5 @@ void registerStageComponents(Registry& registry) {
     registry.add<Aftermath, CoinDisplay, Cue, FaceCamera, Lifespan, RepeatButton, Spinner, StickButton, StickPause>();
     registry.add<HitCue, WheelSlider>();
     registry.add<CarHandOver, Dropper, GoalMarker>();
+    registry.add<HeightFloor, OrbitDrag, TabRow>();
 }

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "game/components.h"
+
+void registerSwingerComponents(Registry& registry);
