@@ -4,6 +4,7 @@
 #include "game/stage/aftermath.h"
 #include "game/stage/car_hand_over.h"
 #include "game/stage/coin_display.h"
+#include "game/stage/cooling_button.h"
 #include "game/stage/cue.h"
 #include "game/stage/dropper.h"
 #include "game/stage/face_camera.h"
@@ -13,6 +14,7 @@
 #include "game/stage/orbit_aids.h"
 #include "game/stage/repeat_button.h"
 #include "game/stage/tab_row.h"
+#include "game/stage/sight_cue.h"
 #include "game/stage/spinner.h"
 #include "game/stage/stick_button.h"
 #include "game/stage/stick_pause.h"
@@ -22,5 +24,5 @@ void registerStageComponents(Registry& registry) {
     registry.add<Aftermath, CoinDisplay, Cue, FaceCamera, Lifespan, RepeatButton, Spinner, StickButton, StickPause>();
     registry.add<HitCue, WheelSlider>();
     registry.add<CarHandOver, Dropper, GoalMarker>();
-    registry.add<HeightFloor, OrbitDrag, TabRow>();
+    registry.add<CoolingButton, OrbitDrag, OrbitFocus, SightCue, TabRow>();
 }

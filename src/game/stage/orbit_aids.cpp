@@ -1,5 +1,6 @@
 #include "game/stage/orbit_aids.h"
 
+#include "engine/camera/camera.h"
 #include "engine/scene/scene.h"
 #include "game/camera/follow_target.h"
 
@@ -11,11 +12,22 @@ void OrbitDrag::onDrag(const Pointer& pointer) {
     camera->CameraRotate(pointer.delta * BaseMonoManager::CameraSpece::CameraRotate::kDragPerPixel);
 }
 
-void HeightFloor::describe(Description<HeightFloor>& d) {
-    SETTINGS(d, lowest);
+void OrbitFocus::describe(Description<OrbitFocus>& d) {
+    SETTINGS(d, camera, hero, heroLag, zoomLag, lowest, aside, fieldOfView);
 }
 
-void HeightFloor::onLateFrame() {
-    const Vec3 position = object().position();
-    if (position.y < lowest) object().setPosition(withHeight(position, lowest));
+void OrbitFocus::onFirstRun() {
+    trailing_ = hero->position();
+    distance_ = camera->distance;
+}
+
+void OrbitFocus::onLateFrame() {
+    trailing_ = blend(trailing_, hero->position(), frameTime() / heroLag);
+    distance_ = blend(distance_, camera->distance, frameTime() / zoomLag);
+
+    const Vec3 sight = camera->object().forward();
+    const float room = trailing_.y + camera->height - lowest;
+    const float arm = sight.y * distance_ > room ? room / sight.y : distance_;
+    object().setPosition(trailing_ + sight * (camera->distance - arm) + camera->object().right() * aside);
+    camera->object().get<Camera>().fieldOfView = fieldOfView;
 }

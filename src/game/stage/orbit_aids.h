@@ -14,13 +14,24 @@ public:
     static void describe(Description<OrbitDrag>& d);
 };
 
-/// Keeps a camera out of the ground. List it after the component that places the camera.
-class HeightFloor : public Component {
+/// The point that an orbiting camera follows in the hero's place. It trails the hero a little, and slides along the line
+/// of sight so that the camera eases to a new distance and stays out of the ground. List it before the camera.
+class OrbitFocus : public Component {
 public:
-    float lowest = 0.5f;
+    Ref<CameraFollow> camera;
+    Ref<SceneObject> hero;
+    float heroLag = 0.07f;  ///< Seconds in which it closes two thirds of the gap to the hero ...
+    float zoomLag = 0.6f;   ///< ... and to the camera's distance.
+    float lowest = 0.5f;    ///< The camera's least height.
+    float aside = 0.6f;     ///< To the right, so that the hero does not hide what the view is aimed at.
+    float fieldOfView = 60;
 
-    static void describe(Description<HeightFloor>& d);
+    static void describe(Description<OrbitFocus>& d);
 
 private:
+    void onFirstRun() override;
     void onLateFrame() override;
+
+    Vec3 trailing_{0};
+    float distance_ = 0;
 };

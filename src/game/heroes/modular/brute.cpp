@@ -168,14 +168,17 @@ void HulkEventCtrl::OnPick() {
     SceneObject& prop = *hands.HasGrabable;
     ArticalTag& tag = prop.get<ArticalTag>();
     tag.isGrabable = false;
-    if (tag.articalType == ArticlesType::坦克炮口) prop.parent()->send("BeAttackTerminates");
+    // A turret that a blast has thrown off has no tank left.
+    if (tag.articalType == ArticlesType::坦克炮口 && prop.parent()) prop.parent()->send("BeAttackTerminates");
     putInHand(prop);
 }
 
 void HulkEventCtrl::putInHand(SceneObject& prop) {
     // Until it is thrown it must neither drop nor shove its bearer, and it hurts by entering things.
-    prop.get<Body>().frozen = Frozen::everything;
-    prop.get<Collider>().setTrigger(true);
+    prop.get<Body>().kinematic = true;
+    solidParts_ = prop.findAllBelow<Collider>();
+    std::erase_if(solidParts_, [](Ref<Collider> part) { return part->isTrigger(); });
+    for (const Ref<Collider> part : solidParts_) part->setTrigger(true);
 
     const Ref<ArticalTag> tag = prop.get<ArticalTag>();
     prop.setParent(catchTargetPos);
@@ -191,14 +194,16 @@ void HulkEventCtrl::Throw() {
 
     prop->setParent(nullptr);
     prop->get<ArticalTag>().isFit = true;
-    tween::scale(prop, 1.0f, kThrowClearance).then(*this, [prop] {
-        prop->get<Collider>().setTrigger(false);
+    tween::scale(prop, 1.0f, kThrowClearance).then(*this, [prop, parts = solidParts_] {
+        for (const Ref<Collider> part : parts) part->setTrigger(false);
         prop->removeAfter(kThrownLife);
     });
 
     prop->setPosition(object().position() + object().forward() + kUp);
     Body& body = prop->get<Body>();
+    body.kinematic = false;
     body.frozen = Frozen::nothing;
+    body.velocity = body.spin = Vec3(0);
     body.push(kUp * kThrowLift + object().forward() * kThrowForce);
 }
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 class Camera;
-}
+class Collider;
+}  // namespace engine
 
 namespace Modularity {
 
@@ -79,6 +80,7 @@ private:
     Routine NextFit();
 
     Ref<HulkAnimCtrl> hulkAnimCtrl;
+    List<Ref<Collider>> solidParts_;  ///< Of the held object: triggers until it has been thrown clear.
 };
 
 }  // namespace Modularity

@@ -60,6 +60,7 @@ void ZAVAEventCtrl::onFrame() {
 void ZAVAEventCtrl::showFlight(bool isAiming) const {
     for (int i = 0; i < weiYan.count(); ++i) weiYan[i]->setShown(playerMoveCtrl->isFly && !(isAiming && i < kHandJets));
     zavaAnimCtrl->SetAnim("Lean", length(flat(playerMoveCtrl->m_Move)) / kHeadingOfFullLean);
+    zavaAnimCtrl->SetAnim("Falling", playerMoveCtrl->fallDown);
 }
 
 void ZAVAEventCtrl::IsFire() {

@@ -20,6 +20,7 @@ constexpr float kLastPhase = 8;
 constexpr float kPhasePerSecond = 12;
 constexpr float kPullPerPhase = -4;
 constexpr float kStandingGap = 0.2f;  ///< Ground this near is stood on.
+constexpr float kFallingGap = 2;      ///< Without ground this near, it no longer seems to run.
 constexpr float kFallSpeed = 9;
 
 }  // namespace
@@ -43,6 +44,7 @@ void SPROEEventCtrl::onFrame() {
     if (object().position().y < 0) object().setPosition(flat(object().position()));
     if (timeScale() > 0) readKeys();
     ChooseForwardHasObj();
+    m_animator->setFlag("Falling", !groundUnder(object().position(), kAllLayers, kFallingGap));
 }
 
 void SPROEEventCtrl::readKeys() {

@@ -9,6 +9,8 @@
 #include "game/camera/orbit_camera.h"
 #include "game/combat/damage.h"
 #include "game/core/game_manager.h"
+#include "game/heroes/footing.h"
+#include "game/heroes/swinger/climb.h"
 #include "game/heroes/swinger/swinger.h"
 #include "game/heroes/swinger/web_line.h"
 #include "game/util/facing.h"
@@ -24,6 +26,7 @@ constexpr float kShotSeconds = 0.3f;
 constexpr float kEndAboveAnchor = 2;  ///< The anchor is where the feet go, and the line is in the raised hand.
 constexpr float kPullSpeed = 20;
 constexpr float kStopShort = 0.35f;
+constexpr float kAloft = 1;  ///< Above the street.
 
 constexpr float kSwingViewDistance = 20.33f;
 constexpr float kUsualViewDistance = 4.59f;
@@ -102,8 +105,9 @@ void SPROEEventCtrl::release() {
     object().child("Wire").hide();
     GameManager::Instance().isFly = false;
     m_animator->setFlag("IsFlying", false);
-    m_animator->speed = 1;
     setViewDistance(kUsualViewDistance);
+    if (!groundUnder(object().position(), layerBit(kStreetLayer), kAloft)) freeClimb->Tick(Vec2(0));
+    m_animator->speed = 1;
 }
 
 }  // namespace Modularity

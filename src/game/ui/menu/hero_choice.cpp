@@ -19,7 +19,7 @@ void ChooseRolePanel::describe(Description<ChooseRolePanel>& d) {
     d.extends<BasePanel>();
     STATE(d, chooseRole);
     OPERATIONS(d, OnChooseRoleClick, OnPlayClick, OnBuyClick, OnFreeClick, OnBackClick, OnYesClick, OnNoClick,
-               OnCloseClick);
+               OnCloseClick, EnterGame);
 }
 
 void ChooseRolePanel::OnChooseRoleClick(int id) {
