@@ -13,11 +13,11 @@
 #include "game/stage/lifespan.h"
 #include "game/stage/orbit_aids.h"
 #include "game/stage/repeat_button.h"
-#include "game/stage/tab_row.h"
 #include "game/stage/sight_cue.h"
 #include "game/stage/spinner.h"
 #include "game/stage/stick_button.h"
 #include "game/stage/stick_pause.h"
+#include "game/stage/tab_row.h"
 #include "game/stage/wheel_slider.h"
 
 void registerStageComponents(Registry& registry) {

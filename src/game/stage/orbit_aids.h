@@ -14,8 +14,8 @@ public:
     static void describe(Description<OrbitDrag>& d);
 };
 
-/// The point that an orbiting camera follows in the hero's place. It trails the hero a little, and slides along the line
-/// of sight so that the camera eases to a new distance and stays out of the ground. List it before the camera.
+/// The point that an orbiting camera follows in the hero's place. It trails the hero a little, and slides along the
+/// line of sight so that the camera eases to a new distance and stays out of the ground. List it before the camera.
 class OrbitFocus : public Component {
 public:
     Ref<CameraFollow> camera;

@@ -171,7 +171,8 @@ void PlayerMoveCtrl::animateBrute(float gait) const {
 void PlayerMoveCtrl::animateFlyer(float gait, float direction) {
     speedUp = direction == 0 ? kFlyerStraightSpeedUp : kFlyerSidewaysSpeedUp;
     ZAVAAnimCtrl& adapter = object().get<ZAVAAnimCtrl>();
-    adapter.SetAnim("Speed", isFly ? kFlyerFlying : kFlyerSpeeds[std::clamp<int>(roundToInt(gait), kResting, kRunning)]);
+    adapter.SetAnim("Speed",
+                    isFly ? kFlyerFlying : kFlyerSpeeds[std::clamp<int>(roundToInt(gait), kResting, kRunning)]);
     adapter.SetAnim("MoveDir", isFly ? 0 : direction);
 }
 
