@@ -92,7 +92,7 @@ TEST_F(SurvivalPanels, ThePopUpStopsTimeOnlyWhileItIsUp) {
 }
 
 TEST_F(SurvivalPanels, TheGroupGivesEachTipItsOwnTwoSecondsAndTheSingleDisplayCutsTheSecondShort) {
-    yard("- {name: Single, use: templates/survival/sign, components: {PlayerTipsUI: {}}}");
+    yard("- {name: Single, use: templates/arena/sign, components: {PlayerTipsUI: {}}}");
     const auto groupTips = [] { return howMany<ZiroruVirudSpace::PlayerTipsUI>(); };
     EXPECT_FALSE(named("Single").shown());
     putPlayerAt(3, 4);

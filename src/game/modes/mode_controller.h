@@ -15,19 +15,45 @@ void spawnZombie(const SceneObject& zombie, SceneObject& point);
 template <class T>
 class ModeController : public BaseMonoManger<T> {
 public:
+    static constexpr int kAdPauseTicks = 30;
+
     ObjectList _enemyList;  ///< The live zombies, oldest first.
     Ref<Label> timerShow;
     Ref<Label> enemyShow;
-    int playTime = 0;       ///< Seconds.
-    bool isTongJi = false;  ///< The visit has been reported.
+    int playTime = 0;                ///< Seconds.
+    bool isTongJi = false;           ///< The visit has been reported.
+    int chaPinTime = kAdPauseTicks;  ///< Ticks of 2 s until a level's end may show an interstitial.
 
     static void describe(Description<ModeController>& d) {
         SETTINGS(d, timerShow, enemyShow);
-        STATE(d, _enemyList, playTime, isTongJi);
+        STATE(d, _enemyList, playTime, isTongJi, chaPinTime);
     }
 
 protected:
     void countPlayTime(int stepSeconds) { playCount = this->start(PlayTimeCount(stepSeconds)); }
+
+    /// One frame of a clock on the HUD.
+    void countDown(float& secondsLeft, std::string_view color) {
+        timerShow->text = countdownText(color, secondsLeft);
+        secondsLeft -= frameTime();
+    }
+
+    /// Runs `chaPinTime` down, for a mode that calls `showAdIfDue`.
+    Routine ChaPinPlay() {
+        for (;;) {
+            if (chaPinTime > 0) {
+                co_await wait(1);
+                --chaPinTime;
+            }
+            co_await wait(1);
+        }
+    }
+
+    void showAdIfDue() {
+        if (chaPinTime > 0) return;
+        chaPinTime = kAdPauseTicks;
+        Vexlo_ADS_GOOGLE::Instance().ADSInterstitialShow("无");
+    }
 
     /// Calls `report`.
     virtual void reportVisit() = 0;

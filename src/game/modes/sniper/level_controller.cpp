@@ -41,7 +41,7 @@ void GunLvCtrl::describe(Description<GunLvCtrl>& d) {
     STATE(d, player, jane, putongCount, papaCount, nahanCount, nvWuCount, tanKeCount, boomCount, isBreathe,
           islenBreathe, posLen, GameStart, _forevetLevel, _prepareime, _startime, _enemyFrequence, _enemyWavaTime,
           _enemyWavaFrequenceTime, _bornEnemyTrans, _bornEnemyTransID, _eliteEnemyCountID, _nameList,
-          isFirestAppearNormalEnemy, isHole, refleshDis, chaPinTime);
+          isFirestAppearNormalEnemy, isHole, refleshDis);
     OPERATIONS(d, InitLevel, ChangeLenSize, ChangIsOpenLen, LenStationChange, OpenLen, CloseLen);
     d.expects("a _charList of two or more different characters, without \"_\" or \"/\"",
               [](const GunLvCtrl& self) { return isAlphabet(self._charList); });
@@ -103,17 +103,9 @@ void GunLvCtrl::EnemyInfo() {
     }
 }
 
-void GunLvCtrl::countDown(float& secondsLeft, std::string_view color) {
-    timerShow->text = countdownText(color, secondsLeft);
-    secondsLeft -= frameTime();
-}
-
 void GunLvCtrl::winLevel() {
     GameStart = false;
-    if (chaPinTime <= 0) {
-        chaPinTime = kInterstitialTicks;
-        Vexlo_ADS_GOOGLE::Instance().ADSInterstitialShow("无");
-    }
+    showAdIfDue();
     hudRoot().child("JieSuan").get<JieSuanPanel>().JieSuanShow();
 }
 
@@ -121,16 +113,6 @@ void GunLvCtrl::EnemyUIShow() const {
     labelAt(*findNamed("EnemyCount"), "Text").text = std::to_string(putongCount);
     for (const SpecialKind& kind : kSpecialKinds)
         labelAt(kind.hudRow(), "Text").text = std::to_string(this->*kind.count);
-}
-
-Routine GunLvCtrl::ChaPinPlay() {
-    for (;;) {
-        if (chaPinTime >= 1) {
-            co_await wait(1);
-            --chaPinTime;
-        }
-        co_await wait(1);
-    }
 }
 
 void GunLvCtrl::reportVisit() {

@@ -7,8 +7,6 @@ namespace GunsModeSpace {
 /// Runs the sniper mode's levels, and holds what its parts share: the coins, the live zombies and the scope.
 class GunLvCtrl : public ModeController<GunLvCtrl> {
 public:
-    static constexpr int kInterstitialTicks = 30;
-
     enum class EnemyBornType {
         根据生成点依次生成,  ///< At the spawn points in turn: the only kind that spawns.
         随机生成点生成,      ///< At a random one.
@@ -99,10 +97,8 @@ private:
 
     void announceLevel() const;
     void EnemyInfo();
-    void countDown(float& secondsLeft, std::string_view color);
     void winLevel();
     void EnemyUIShow() const;
-    Routine ChaPinPlay();
 
     void BornEnemy();
     void restBetweenWaves(const LevelConfig& level);
@@ -125,9 +121,8 @@ private:
     int _eliteEnemyCountID = 0;  ///< Spawns since the last elite.
     List<std::string> _nameList;
     bool isFirestAppearNormalEnemy = true;
-    bool isHole = false;                  ///< The spawn cue is resting.
-    float refleshDis = 0;                 ///< Seconds until the aim point is read again.
-    int chaPinTime = kInterstitialTicks;  ///< Ticks of 2 s until a level's end may show an interstitial.
+    bool isHole = false;   ///< The spawn cue is resting.
+    float refleshDis = 0;  ///< Seconds until the aim point is read again.
 };
 
 /// The HUD's root, below which the mode finds its panels, texts and markers.

@@ -38,7 +38,7 @@ void GetPropWeapom(const List<Package>& packages, Kind Package::*kindOf, Kind ki
 void ZiroruVirudLvCtrl::describe(Description<ZiroruVirudLvCtrl>& d) {
     d.extends<ArenaController>();
     SETTINGS(d, levelConfig, prepareime, lvID, shaoPaoHave, heiDongHave);
-    STATE(d, GameStart, playLevel, timeSpeed, chaPinTime, _prepareime, _startime, _enemyFrequence, _enemyWavaTime,
+    STATE(d, GameStart, playLevel, timeSpeed, _prepareime, _startime, _enemyFrequence, _enemyWavaTime,
           _enemyWavaFrequenceTime, mustFall, _bornEnemyTransID, _eliteEnemyCountID, downGift);
     OPERATIONS(d, InitLevel, GameBegin, DieFallGameObject, BullectTime);
     d.expects("rows 0 to 10", [](const ZiroruVirudLvCtrl& arena) { return arena.levelConfig.count() > kLevelCount; });
@@ -99,28 +99,10 @@ void ZiroruVirudLvCtrl::onFrame() {
     enemyShow->text = std::to_string(_enemyList.count());
 }
 
-void ZiroruVirudLvCtrl::countDown(float& seconds, std::string_view color) {
-    timerShow->text = countdownText(color, seconds);
-    seconds -= frameTime();
-}
-
 void ZiroruVirudLvCtrl::finishLevel() {
     GameStart = false;
-    if (chaPinTime <= 0) {
-        chaPinTime = kAdPause;
-        Vexlo_ADS_GOOGLE::Instance().ADSInterstitialShow("无");
-    }
+    showAdIfDue();
     UIManager::Instance().GetPanel(ScenceType::GAME_Scence, PanelType::GIFT_PANEL)->show();
-}
-
-Routine ZiroruVirudLvCtrl::ChaPinPlay() {
-    for (;;) {
-        if (chaPinTime > 0) {
-            co_await wait(1);
-            --chaPinTime;
-        }
-        co_await wait(1);
-    }
 }
 
 // Waves

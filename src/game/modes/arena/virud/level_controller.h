@@ -13,7 +13,6 @@ public:
     using PropItem = ZiroruVirudSpace::PropItem;
 
     static constexpr int kLevelCount = 10;
-    static constexpr int kAdPause = 30;  ///< In counts of two seconds.
 
     List<LevelConfig> levelConfig;  ///< Row 0 is not played.
     float prepareime = 0;           ///< Seconds from the brief to the fight.
@@ -24,7 +23,6 @@ public:
     bool GameStart = false;  ///< From the brief's end until the level is cleared.
     int playLevel = 0;       ///< Levels begun.
     int timeSpeed = 0;       ///< Scaled seconds of slow motion left.
-    int chaPinTime = kAdPause;
 
     const LevelConfig& level() const { return levelConfig[lvID]; }
 
@@ -47,9 +45,7 @@ private:
     void reportVisit() override;
 
     void advanceLevel();
-    void countDown(float& seconds, std::string_view color);
     void finishLevel();
-    Routine ChaPinPlay();
     Routine SpeedUpTime();
 
     void BornEnemy();
