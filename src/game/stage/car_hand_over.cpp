@@ -29,7 +29,7 @@ bool isWhole(const SceneObject& car) {
 }  // namespace
 
 void CarHandOver::describe(Description<CarHandOver>& d) {
-    SETTINGS(d, reach, offer, onTaken, onGivenBack, aimLayer, view, rig, cameraOffset);
+    SETTINGS(d, reach, offer, mechOffer, onTaken, onGivenBack, aimLayer, view, rig, cameraOffset);
     STATE(d, car, driving);
     OPERATIONS(d, Take, GiveBack);
 }
@@ -38,9 +38,15 @@ void CarHandOver::onFrame() {
     offer->setShown(static_cast<bool>(carInReach()));
     if (!driving) return;
     if (!car || !isWhole(car->object())) return GiveBack();
+    declineMech();
     hero().setPosition(car->object().position() + kUp * kSeatHeight);
     hero().setRotation(fromYaw(yawOf(car->object().forward())));
     view->turnToward(hero().angles().y, kViewFollowing * frameTime());
+}
+
+void CarHandOver::declineMech() const {
+    GameManager::Instance().IS = nullptr;
+    mechOffer->hide();
 }
 
 Ref<TrafficCar> CarHandOver::carInReach() const {
