@@ -73,7 +73,6 @@ TEST_F(Missions, AStoryPlaceIsReachedWithinTwentyAndAnUnknownLevelIsTheFirst) {
 TEST_F(Missions, EveryStoryFightLastsUntilItsWholeSquadIsGone) {
     for (const auto& [level, enemies] : {std::pair{1, 6}, {2, 3}, {3, 7}, {4, 8}}) {
         openStory(level);
-        state().isdrive = true;
         seconds(6);
         EXPECT_EQ(squad().enemyList.count(), enemies) << level;
         EXPECT_FALSE(isComplete()) << level;
@@ -82,8 +81,8 @@ TEST_F(Missions, EveryStoryFightLastsUntilItsWholeSquadIsGone) {
     }
 }
 
-TEST_F(Missions, TheStoryWaitsForTheMechToBeBoarded) {
-    openStory(2);
+TEST_F(Missions, TheStoryWaitsForAMechThatIsThereToBeBoarded) {
+    open(GameType::GTA_GAME, 2, "- include: scenes/city/story\n- include: scenes/city/mech");
     seconds(3);
     sendSquadAway();
     EXPECT_FALSE(runUntil(isComplete, 3));

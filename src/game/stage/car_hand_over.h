@@ -17,8 +17,8 @@ class TrafficCar;
 /// Offers the nearest car to a hero on foot. While it is driven, the hero rides along unseen and the view follows.
 class CarHandOver : public Component {
 public:
-    float reach = 7;  ///< From the hero to the car's middle: enough for one that has stopped for the hero.
-    Ref<SceneObject> offer;  ///< Shown while there is a car to take.
+    float reach = 7;             ///< From the hero to the car's middle: enough for one that has stopped for the hero.
+    Ref<SceneObject> offer;      ///< Shown while there is a car to take.
     Ref<SceneObject> mechOffer;  ///< Kept hidden from a hero who drives past the mech.
     Event<> onTaken;
     Event<> onGivenBack;
