@@ -113,6 +113,19 @@ TEST_F(Brute, ItsGaitAndLayersFollowTheStickAndTheLoad) {
     EXPECT_EQ(Vec2(animator().layerWeight(1), animator().layerWeight(2)), Vec2(0, 1));
 }
 
+TEST_F(Brute, InAMechItWalksTheMechWithoutTurning) {
+    yard("brute", "- {name: Mech, at: [50, 0, 0], components: {Animator: {graph: {parameters: {Speed: int}, states: {Idle: none}}}}}");
+    state().IS = named("Mech");
+    state().isdrive = true;
+    for (const auto& [tilt, gait] : {std::pair{1.0f, 2}, {0.3f, 1}, {0.0f, 0}}) {
+        the<PlayerMoveCtrl>().Move({tilt, 0, 0});
+        EXPECT_EQ(named("Mech").get<Animator>().whole("Speed"), gait);
+        EXPECT_EQ(hero().get<Collider>().enabled(), gait != 0);
+    }
+    EXPECT_GT(hero().position().x, 0.1f);
+    EXPECT_EQ(hero().angles().y, 0);
+}
+
 class Flyer : public HeroYard {
 protected:
     void SetUp() override { yard("flyer", dummy("Foe", 20, 0) + dummy("Passer", -20, 0, "Enemy", "NPC")); }

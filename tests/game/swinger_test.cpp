@@ -116,12 +116,16 @@ TEST_F(Swinger, ASwingPullsItToTheAnchorAndLeavesOneWebEnd) {
     EXPECT_FALSE(firstEnd);
 }
 
-TEST_F(Swinger, ASwingPressInMidJumpLocksNothing) {
-    holdKey("Space", 0.2f);
+TEST_F(Swinger, ASwingPressInMidBlowLocksNothingAndOneInMidJumpSwings) {
+    holdKey("J", 0.1f);
     holdKey("K", 1);
     EXPECT_FALSE(state().isFly);
-    swinger().OnJump();
+    holdKey("Space", 0.4f);
     EXPECT_TRUE(swinger().isJump);
+
+    swing();
+    EXPECT_GT(hero().position().z, 11);
+    EXPECT_FALSE(swinger().isJump);
 }
 
 TEST_F(Swinger, APressWithoutAnAnchorKeepsThePendingOne) {

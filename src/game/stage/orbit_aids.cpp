@@ -28,6 +28,6 @@ void OrbitFocus::onLateFrame() {
     const Vec3 sight = camera->object().forward();
     const float room = trailing_.y + camera->height - lowest;
     const float arm = sight.y * distance_ > room ? room / sight.y : distance_;
-    object().setPosition(trailing_ + sight * (camera->distance - arm) + camera->object().right() * aside);
+    object().setPosition(trailing_ + sight * (camera->distance - arm) + camera->object().right() * arm * aside);
     camera->object().get<Camera>().fieldOfView = fieldOfView;
 }
