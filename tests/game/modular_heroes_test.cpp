@@ -114,7 +114,9 @@ TEST_F(Brute, ItsGaitAndLayersFollowTheStickAndTheLoad) {
 }
 
 TEST_F(Brute, InAMechItWalksTheMechWithoutTurning) {
-    yard("brute", "- {name: Mech, at: [50, 0, 0], components: {Animator: {graph: {parameters: {Speed: int}, states: {Idle: none}}}}}");
+    yard("brute",
+         "- {name: Mech, at: [50, 0, 0], components: {Animator: {graph: {parameters: {Speed: int}, states: {Idle: "
+         "none}}}}}");
     state().IS = named("Mech");
     state().isdrive = true;
     for (const auto& [tilt, gait] : {std::pair{1.0f, 2}, {0.3f, 1}, {0.0f, 0}}) {

@@ -23,7 +23,7 @@ public:
     float heroLag = 0.07f;  ///< Seconds in which it closes two thirds of the gap to the hero ...
     float zoomLag = 0.6f;   ///< ... and to the camera's distance.
     float lowest = 0.5f;    ///< The camera's least height.
-    float aside = 0.14f;  ///< A share of the distance, to the right: so the hero does not hide what is aimed at.
+    float aside = 0.14f;    ///< A share of the distance, to the right: so the hero does not hide what is aimed at.
     float fieldOfView = 60;
 
     static void describe(Description<OrbitFocus>& d);
@@ -31,7 +31,10 @@ public:
 private:
     void onFirstRun() override;
     void onLateFrame() override;
+    /// Less than `wanted` beside a wall, which the camera would otherwise enter.
+    float roomAside(float wanted) const;
 
     Vec3 trailing_{0};
+    float shift_ = 0;
     float distance_ = 0;
 };
