@@ -23,6 +23,7 @@ Ref<Body> HomingFlight::body() const {
 }
 
 void HomingFlight::onFrame() {
+    if (frameTime() == 0) return;  // Turns that cannot end would only pile up.
     const Ref<Body> flying = body();
     if (!flying) return;
     if (!flloow) return flying->push(hull().forward() * kStraightThrust);
