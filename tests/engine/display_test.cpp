@@ -67,4 +67,21 @@ TEST_F(Picture, AFigureIsDressedAndFadedByItsMaterial) {
     EXPECT_TRUE(shows({0, 0, 0.5f}));
 }
 
+TEST_F(Picture, ACamerasPictureShowsFromTheFirstFrameOfItsImage) {
+    stage(R"(
+        - {name: Eye, tag: MainCamera, at: [0, 0, -5], components: {Camera: {}}}
+        - {name: Wall, at: [0, 0, 3], components: {ModelRenderer: {model: [{box: [20, 20, 1], color: black}]}}}
+        - {name: Lens, at: [0, -100, -5], components: {Camera: {picture: [64, 64]}}}
+        - {name: Lamp, at: [0, -100, 0], components: {ModelRenderer: {model: [{box: 4, color: "#ff0000", glow: true}]}}}
+        - name: Canvas
+          components: {Rect: {}, Canvas: {}}
+          children: [{name: Window, shown: false, components: {Rect: {stretch: both}, Image: {camera: /Lens}}}])");
+    const auto showsTheLamp = [&] { return distance(colorAt({0, 0, 0}), {1, 0, 0}) < 0.02f; };
+    EXPECT_FALSE(showsTheLamp());
+    named("Window").show();
+    EXPECT_TRUE(showsTheLamp());
+    named("Lens").get<Camera>().setEnabled(false);
+    EXPECT_FALSE(showsTheLamp());
+}
+
 }  // namespace

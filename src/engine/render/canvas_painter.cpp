@@ -83,11 +83,21 @@ float densityOf(const Canvas& canvas, const Camera& camera, float depth) {
 struct CanvasPainter::Inner {
     using Vertex = CanvasMesh::Vertex;
 
+    /// What one pass draws, laid out before anything is drawn.
+    struct Pass {
+        CanvasMesh mesh;
+        Mat4 toClip{1};
+        bool testsDepth = false;
+    };
+
+    void prepareWorld(const Camera& camera, const CameraPictures& pictures);
+    void prepareScreen(const CameraPictures& pictures);
     void draw(const SceneObject& object, Pen pen, Area area, const CameraPictures& pictures);
-    void flush(const Mat4& toClip, bool testsDepth);
+    void flush(Pass& pass);
 
     PictureCache cache;
-    CanvasMesh mesh;
+    Pass world;
+    Pass screen;
     gl::Program textured{kVertexShader, kTexturedShader};
     gl::Program plain{kVertexShader, kPlainShader};
     gl::Geometry geometry{sizeof(Vertex),
@@ -121,16 +131,17 @@ void CanvasPainter::Inner::draw(const SceneObject& object, Pen pen, Area area, c
     if (control && control->showsKey && !control->key.empty()) drawKeyCap(pen, control->key, area, cache);
 }
 
-void CanvasPainter::Inner::flush(const Mat4& toClip, bool testsDepth) {
+void CanvasPainter::Inner::flush(Pass& pass) {
+    CanvasMesh& mesh = pass.mesh;
     if (mesh.vertices.empty()) return;
-    gl::setEnabled(GL_DEPTH_TEST, testsDepth);
+    gl::setEnabled(GL_DEPTH_TEST, pass.testsDepth);
     gl::setEnabled(GL_CULL_FACE, false);
     gl::setEnabled(GL_BLEND, true);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const gl::Program* program : {&textured, &plain}) {
         program->use();
-        program->set("toClip", toClip);
+        program->set("toClip", pass.toClip);
     }
     geometry.setVertices(mesh.vertices);
     geometry.bind();
@@ -144,14 +155,9 @@ void CanvasPainter::Inner::flush(const Mat4& toClip, bool testsDepth) {
     glDepthMask(GL_TRUE);
     mesh.vertices.clear();
     mesh.runs.clear();
-    cache.trim();
 }
 
-CanvasPainter::CanvasPainter() : inner_(std::make_unique<Inner>()) {}
-
-CanvasPainter::~CanvasPainter() = default;
-
-void CanvasPainter::paintWorld(const Camera& camera, const CameraPictures& pictures) {
+void CanvasPainter::Inner::prepareWorld(const Camera& camera, const CameraPictures& pictures) {
     const auto depthOf = [&](const Canvas* canvas) { return camera.toViewport(canvas->object().position()).z; };
     std::vector<Canvas*> canvases = canvasesInOrder(true);
     std::erase_if(canvases, [&](const Canvas* canvas) {
@@ -161,23 +167,44 @@ void CanvasPainter::paintWorld(const Camera& camera, const CameraPictures& pictu
 
     for (const Canvas* canvas : canvases) {
         const Mat4 sheet = sheetOf(*canvas, camera);
-        const Pen pen(inner_->mesh, sheet, densityOf(*canvas, camera, depthOf(canvas)));
-        inner_->draw(canvas->object(), pen, areaOf(canvas->object()), pictures);
+        const Pen pen(world.mesh, sheet, densityOf(*canvas, camera, depthOf(canvas)));
+        draw(canvas->object(), pen, areaOf(canvas->object()), pictures);
     }
-    inner_->flush(camera.projection() * camera.viewMatrix(), true);
+    world.toClip = camera.projection() * camera.viewMatrix();
+    world.testsDepth = true;
 }
 
-void CanvasPainter::paintScreen(const CameraPictures& pictures) {
+void CanvasPainter::Inner::prepareScreen(const CameraPictures& pictures) {
     const Screen& screen = service<Screen>();
     const Mat4 sheet(1);
     for (const Canvas* canvas : canvasesInOrder(false)) {
         const SceneObject& object = canvas->object();
-        Pen pen(inner_->mesh, sheet, screen.magnification());
+        Pen pen(this->screen.mesh, sheet, screen.magnification());
         pen.enter(glm::mat2(object.matrix()), object.position());
-        inner_->draw(object, pen, areaOf(object), pictures);
+        draw(object, pen, areaOf(object), pictures);
     }
     const Vec2 size = Vec2(screen.windowSize()) / screen.magnification();
-    inner_->flush(glm::ortho(0.0f, size.x, 0.0f, size.y), false);
+    this->screen.toClip = glm::ortho(0.0f, size.x, 0.0f, size.y);
+}
+
+CanvasPainter::CanvasPainter() : inner_(std::make_unique<Inner>()) {}
+
+CanvasPainter::~CanvasPainter() = default;
+
+void CanvasPainter::prepare(const Camera* camera, const CameraPictures& pictures) {
+    if (camera) inner_->prepareWorld(*camera, pictures);
+    inner_->prepareScreen(pictures);
+}
+
+void CanvasPainter::paintWorld() {
+    inner_->flush(inner_->world);
+}
+
+void CanvasPainter::paintScreen() {
+    inner_->flush(inner_->screen);
+    inner_->world.mesh.vertices.clear();  // In case the world's pass was not drawn.
+    inner_->world.mesh.runs.clear();
+    inner_->cache.trim();
 }
 
 }  // namespace engine

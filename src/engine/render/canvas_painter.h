@@ -12,10 +12,13 @@ public:
     CanvasPainter();
     ~CanvasPainter();
 
+    /// Lays out this frame's canvases: those in the world as `camera` sees them, if there is one, and those on the
+    /// screen. Asks `pictures` for each camera's picture that shows, before any of them is drawn.
+    void prepare(const Camera* camera, const CameraPictures& pictures);
     /// The canvases in the world, tested against the depth that the camera's picture left.
-    void paintWorld(const Camera& camera, const CameraPictures& pictures);
-    /// The canvases on the screen, over everything.
-    void paintScreen(const CameraPictures& pictures);
+    void paintWorld();
+    /// The canvases on the screen, over everything. This ends the frame's use of what `prepare` asked for.
+    void paintScreen();
 
 private:
     struct Inner;

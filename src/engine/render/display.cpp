@@ -42,19 +42,17 @@ struct Display::Inner {
     explicit Inner(const std::optional<WindowOptions>& options) : window(windowSize(), options), onScreen(options) {}
 
     void paint(const std::function<void()>& bindTarget) {
+        const Ref<Camera> camera = screenCamera();
+        canvases.prepare(camera ? &*camera : nullptr, pictureRequests());
         paintCameraPictures();
-        const CameraPictures pictureOf = [&](const Camera& camera) {
-            const auto found = pictures.find(&camera);
-            return found == pictures.end() ? nullptr : &found->second->texture();
-        };
-        if (const Ref<Camera> camera = screenCamera()) {
+        if (camera) {
             scene.draw(*camera, windowSize(), bindTarget);
-            canvases.paintWorld(*camera, pictureOf);
+            canvases.paintWorld();
         } else {
             bindTarget();
             clearTarget(kBlack);
         }
-        canvases.paintScreen(pictureOf);
+        canvases.paintScreen();
     }
 
     void paintInto(const RenderTarget& target) {
@@ -62,15 +60,28 @@ struct Display::Inner {
         target.resolve();
     }
 
+    /// Hands out a target for each live camera's picture that a canvas shows; `paintCameraPictures` fills them.
+    /// A picture that nothing shows this frame is not drawn.
+    CameraPictures pictureRequests() {
+        earlierPictures = std::exchange(pictures, {});
+        return [this](const Camera& camera) -> const gl::Texture* {
+            if (!camera.live() || !camera.drawsPicture()) return nullptr;
+            const auto [entry, isNew] = pictures.try_emplace(&camera);
+            if (isNew) {
+                if (auto earlier = earlierPictures.extract(&camera)) entry->second = std::move(earlier.mapped());
+                const glm::ivec2 size = glm::ceil(camera.picture * service<Screen>().magnification());
+                fitted(entry->second, size, true);
+            }
+            return &entry->second->texture();
+        };
+    }
+
     void paintCameraPictures() {
-        auto earlier = std::exchange(pictures, {});
-        roster<Camera>().forEach([&](const Camera& camera) {
-            if (!camera.drawsPicture()) return;
-            const glm::ivec2 size = glm::ceil(camera.picture * service<Screen>().magnification());
-            const RenderTarget& target = fitted(pictures[&camera] = std::move(earlier[&camera]), size, true);
-            scene.draw(camera, size, [&] { target.bind(); });
-            target.resolve();
-        });
+        earlierPictures.clear();
+        for (auto& [camera, target] : pictures) {
+            scene.draw(*camera, target->size(), [&] { target->bind(); });
+            target->resolve();
+        }
     }
 
     GlWindow window;
@@ -79,6 +90,7 @@ struct Display::Inner {
     CanvasPainter canvases;
     std::optional<RenderTarget> backBuffer;
     std::map<const Camera*, std::optional<RenderTarget>> pictures;
+    std::map<const Camera*, std::optional<RenderTarget>> earlierPictures;
 };
 
 Display::Display() : inner_(std::make_unique<Inner>(std::nullopt)) {}
