@@ -84,7 +84,7 @@ TEST_F(AimLayer, MarksTheSquadAndTheGoalAndDropsRemovedMembers) {
     EXPECT_EQ(marker(0).findBelow<Label>()->text, "7.0m");
     EXPECT_EQ(marker(0).get<Image>().sprite, layer.localSgin[1]);
     EXPECT_EQ(marker(1).get<Image>().sprite, layer.localSgin[0]);
-    EXPECT_NEAR(distance(marker(1).position(), Vec3(640, 72, 0)), 0, 0.01f);
+    EXPECT_NEAR(distance(marker(1).position(), Vec3(1024, 324, 0)), 0, 0.01f);  // straight behind: low on the right
     EXPECT_FALSE(marker(2).shown());
 
     named("Ahead").remove();

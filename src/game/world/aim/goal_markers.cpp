@@ -16,9 +16,12 @@ namespace {
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kShownSeconds = 5;
 
-// The part of the view that markers keep to, clear of the HUD.
+// A goal's marker stands on it while it is in this part of the view. The right side is kept for the heroes' controls.
 constexpr Vec2 kLowest{0.02f, 0.1f};
-constexpr Vec2 kHighest{0.98f, 0.8f};
+constexpr Vec2 kHighest{0.8f, 0.8f};
+// Otherwise it waits at the edge of this band: above the stick and the skills, below the heroes' hints.
+constexpr Vec2 kEdgeLowest{kLowest.x, 0.45f};
+constexpr Vec2 kEdgeHighest{kHighest.x, 0.68f};
 
 constexpr int kEdgeSprite = 0;
 constexpr int kOnScreenSprite = 1;
@@ -28,9 +31,11 @@ bool isOnScreen(const Vec3& seenAt) {
            seenAt.y < kHighest.y;
 }
 
+// A point behind the camera projects mirrored, so its side is turned back, and it waits low on that side.
 Vec2 edgePointFor(const Vec3& seenAt) {
-    const Vec2 share(seenAt.x, seenAt.z < 0 ? kLowest.y : seenAt.y);
-    return glm::clamp(share, kLowest, kHighest) * screenSize();
+    Vec2 share(seenAt.x, seenAt.y);
+    if (seenAt.z < 0) share = {seenAt.x > 0.5f ? kEdgeLowest.x : kEdgeHighest.x, kEdgeLowest.y};
+    return glm::clamp(share, kEdgeLowest, kEdgeHighest) * screenSize();
 }
 
 }  // namespace
