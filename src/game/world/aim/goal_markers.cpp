@@ -87,7 +87,9 @@ void SecoundUi::placeMarker(SceneObject& marker, const Vec3& goal, const Camera&
     if (isOnScreen(seenAt)) {
         image.sprite = localSgin[kOnScreenSprite];
         marker.setRotation(kNoRotation);
-        marker.setPosition({Vec2(camera.toScreen(goal + posOF)), 0});
+        // It stands above the goal, which can lift it out of that part when the goal is near its edge.
+        const Vec2 above(camera.toViewport(goal + posOF));
+        marker.setPosition({glm::clamp(above, kLowest, kHighest) * screenSize(), 0});
     } else {
         image.sprite = localSgin[kEdgeSprite];
         image.useNativeSize();
