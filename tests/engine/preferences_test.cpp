@@ -84,4 +84,38 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedOnceLosesNothingAndIsTriedAgain) {
     EXPECT_EQ(stored("coins"), "25");
 }
 
+TEST_F(PreferencesTest, AWriteInTheBackgroundKeepsTheNewestTextAndComesBeforeOneThatWaits) {
+    {
+        Preferences own(options.dataFolder);
+        for (int coins = 1; coins <= 50; ++coins) own.setSoon("coins", std::to_string(coins));
+        EXPECT_EQ(own.get("coins"), "50");
+    }
+    EXPECT_EQ(stored("coins"), "50");
+
+    preferences().setSoon("coins", "60");
+    preferences().set("gems", "1");
+    EXPECT_EQ(stored("coins"), "60");
+    preferences().setSoon("coins", "70");
+    preferences().set("coins", "80");
+    preferences().finishWriting();
+    EXPECT_EQ(stored("coins"), "80");
+}
+
+TEST_F(PreferencesTest, AFailedWriteInTheBackgroundIsReportedOnceAndTriedAgain) {
+    preferences().set("coins", "10");
+    {
+        const FullDisk fullDisk;
+        preferences().setSoon("coins", "20");
+        preferences().finishWriting();
+        preferences().setSoon("coins", "25");
+        preferences().finishWriting();
+    }
+    EXPECT_EQ(logged("could not be saved"), 1);
+    EXPECT_EQ(stored("coins"), "10");
+
+    preferences().setSoon("coins", "25");
+    preferences().finishWriting();
+    EXPECT_EQ(stored("coins"), "25");
+}
+
 }  // namespace

@@ -117,6 +117,7 @@ TEST_F(GameCore, ProgressReachesTheDiskWithinASecondEvenWhilePaused) {
     setTimeScale(0);
     manager().GetCoin(77);
     seconds(1);
+    preferences().finishWriting();
     EXPECT_NE(Preferences(options.dataFolder).get("archiveSign").find("_77-"), std::string::npos);
 }
 

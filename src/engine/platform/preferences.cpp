@@ -1,7 +1,11 @@
 #include "engine/platform/preferences.h"
 
+#include <condition_variable>
 #include <iomanip>
+#include <mutex>
 #include <sstream>
+#include <thread>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/game.h"
@@ -39,6 +43,87 @@ std::optional<Preferences::Values> readValues(const std::filesystem::path& file)
 
 }  // namespace
 
+/// Replaces the file, on the caller's thread or on a thread of its own that starts with the first write given to it.
+/// One write runs at a time, and one that has yet to begin gives way to a newer one.
+class Preferences::Writer {
+public:
+    /// Only a good file may become the previous one.
+    Writer(std::filesystem::path file, bool fileIsGood) : file_(std::move(file)), fileIsGood_(fileIsGood) {}
+
+    /// Writes what it was last given before it ends.
+    ~Writer() {
+        {
+            const std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        changed_.notify_one();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void writeSoon(std::string bytes) {
+        {
+            const std::lock_guard lock(mutex_);
+            next_ = std::move(bytes);
+        }
+        if (!thread_.joinable()) thread_ = std::thread([this] { work(); });
+        changed_.notify_one();
+    }
+
+    /// Of the thread's writes since the last call: a failure if there was one, and otherwise success. With `waits`, it
+    /// first lets the thread finish.
+    std::optional<std::error_code> takeOutcome(bool waits) {
+        std::unique_lock lock(mutex_);
+        if (waits) idle_.wait(lock, [this] { return !next_ && !writing_; });
+        return std::exchange(outcome_, std::nullopt);
+    }
+
+    /// Only while the thread is idle, as it is after `takeOutcome(true)`.
+    std::error_code writeNow(std::string_view bytes) {
+        const std::lock_guard lock(mutex_);
+        return write(bytes);
+    }
+
+private:
+    /// Only one thread at a time gets here: the caller's while the other is idle.
+    std::error_code write(std::string_view bytes) {
+        const std::filesystem::path keepOldAs = std::filesystem::path(file_) += fileIsGood_ ? kPrevious : kDamaged;
+        const std::error_code error = replaceFile(file_, bytes, keepOldAs);
+        if (!error) fileIsGood_ = true;
+        return error;
+    }
+
+    void work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return next_ || ending_; });
+            if (!next_) return;
+            const std::string bytes = *std::exchange(next_, std::nullopt);
+            writing_ = true;
+            lock.unlock();
+            const std::error_code error = write(bytes);
+            lock.lock();
+            writing_ = false;
+            if (!outcome_ || !*outcome_) outcome_ = error;
+            idle_.notify_all();
+        }
+    }
+
+    const std::filesystem::path file_;
+    bool fileIsGood_;
+
+    std::mutex mutex_;  ///< Guards what follows.
+    std::condition_variable changed_;
+    std::condition_variable idle_;
+    std::optional<std::string> next_;
+    bool writing_ = false;
+    bool ending_ = false;
+    std::optional<std::error_code> outcome_;
+    std::thread thread_;
+};
+
 Preferences::Preferences() : Preferences(service<GameOptions>().dataFolder) {}
 
 Preferences::Preferences(const std::filesystem::path& folder) {
@@ -47,23 +132,47 @@ Preferences::Preferences(const std::filesystem::path& folder) {
     load();
 }
 
+Preferences::~Preferences() = default;
+
 std::string Preferences::get(std::string_view key) const {
     const auto found = values_.find(key);
     return found == values_.end() ? std::string() : found->second;
 }
 
 void Preferences::set(const std::string& key, const std::string& value) {
+    change(key, value, true);
+}
+
+void Preferences::setSoon(const std::string& key, const std::string& value) {
+    change(key, value, false);
+}
+
+void Preferences::finishWriting() {
+    if (!writer_) return;
+    if (const std::optional<std::error_code> outcome = writer_->takeOutcome(true)) takeOutcome(*outcome);
+}
+
+void Preferences::change(const std::string& key, const std::string& value, bool waits) {
+    // Waiting for the thread first puts its writes before this one.
+    if (waits) {
+        finishWriting();
+    } else if (writer_) {
+        if (const std::optional<std::error_code> outcome = writer_->takeOutcome(false)) takeOutcome(*outcome);
+    }
     if (!writeFailed_ && has(key) && get(key) == value) return;
     values_[key] = value;
-    if (!file_.empty()) save();
+    if (!writer_) return;
+    if (waits) return takeOutcome(writer_->writeNow(serialized(values_)));
+    writer_->writeSoon(serialized(values_));
 }
 
 void Preferences::load() {
     if (auto current = readValues(file_)) {
         values_ = std::move(*current);
-        fileIsGood_ = true;
+        writer_ = std::make_unique<Writer>(file_, true);
         return;
     }
+    writer_ = std::make_unique<Writer>(file_, false);
     const auto previous = readValues(fileWith(kPrevious));
     if (previous) values_ = *previous;
     if (std::error_code unknown; std::filesystem::exists(file_, unknown)) {
@@ -73,13 +182,12 @@ void Preferences::load() {
     }
 }
 
-void Preferences::save() {
-    const std::error_code error = replaceFile(file_, serialized(values_), fileWith(fileIsGood_ ? kPrevious : kDamaged));
-    if (error && !writeFailed_) {
-        logError("Progress could not be saved to {}: {}. The last save is unharmed.", file_.string(), error.message());
+void Preferences::takeOutcome(std::error_code outcome) {
+    if (outcome && !writeFailed_) {
+        logError("Progress could not be saved to {}: {}. The last save is unharmed.", file_.string(),
+                 outcome.message());
     }
-    writeFailed_ = static_cast<bool>(error);
-    if (!error) fileIsGood_ = true;
+    writeFailed_ = static_cast<bool>(outcome);
 }
 
 std::filesystem::path Preferences::fileWith(std::string_view suffix) const {

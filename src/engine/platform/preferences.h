@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+#include <system_error>
 
 #include "engine/base/services.h"
 
@@ -17,6 +19,10 @@ public:
     /// Those in the run's data folder.
     Preferences();
     explicit Preferences(const std::filesystem::path& folder);
+    /// Finishes a write that `setSoon` began.
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
 
     bool has(std::string_view key) const { return values_.contains(key); }
     /// Empty for a key that has no value.
@@ -24,15 +30,24 @@ public:
     /// A change is on the disk when this returns; an unchanged value costs nothing. A failed write is reported, leaves
     /// the old file whole, and is tried again by the next call.
     void set(const std::string& key, const std::string& value);
+    /// Like `set`, but the disk is written on a thread of its own, so that a frame never waits for it. The change is on
+    /// the disk soon after, and at the latest when the next `set` returns or these preferences end. A failure is
+    /// reported by a later call.
+    void setSoon(const std::string& key, const std::string& value);
+    /// Waits until what `setSoon` was given is on the disk, and reports a failure.
+    void finishWriting();
 
 private:
+    class Writer;
+
+    void change(const std::string& key, const std::string& value, bool waits);
     void load();
-    void save();
+    void takeOutcome(std::error_code outcome);
     std::filesystem::path fileWith(std::string_view suffix) const;
 
     std::filesystem::path file_;
     Values values_;
-    bool fileIsGood_ = false;  ///< Only a good file may become the previous one.
+    std::unique_ptr<Writer> writer_;  ///< With a data folder.
     bool writeFailed_ = false;
 };
 

@@ -110,7 +110,8 @@ void GameManager::SetAchive() {
 Routine GameManager::keepSaving() {
     for (;;) {
         co_await waitReal(kSavePeriod);
-        SetAchive();
+        // The disk is written meanwhile: a sync can take longer than a frame.
+        preferences().setSoon(kSaveKey, writeSaveString(Vars()));
     }
 }
 
