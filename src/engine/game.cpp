@@ -105,7 +105,6 @@ void Game::stepPhysics() {
     for (physicsDebt_ += frameDelta; physicsDebt_ + Clock::kTolerance >= kStep; physicsDebt_ -= kStep) {
         service<World>().runPhase(Component::Call::PhysicsStep);
         service<Dynamics>().step();
-        service<Scheduler>().run(Scheduler::Moment::PhysicsStep);
     }
     clock.delta = frameDelta;
 }

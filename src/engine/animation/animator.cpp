@@ -142,10 +142,6 @@ LayerPlayer* Animator::layerToEnter(std::string_view state) {
     return player;
 }
 
-bool Animator::hasState(std::string_view state) const {
-    return playback().layerWith(state) != nullptr;
-}
-
 bool Animator::isIn(std::string_view state, int layer) const {
     const LayerPlayer* player = playback().layer(layer);
     return player && player->isIn(player->layer().findState(state));

@@ -42,7 +42,6 @@ public:
     void crossFade(std::string_view state, float share, float startProgress = 0);
     /// As `play`, but from the start even if it is playing.
     void replay(std::string_view state);
-    bool hasState(std::string_view state) const;
 
     // During a fade, a layer's state is the one that it is fading to.
     bool isIn(std::string_view state, int layer = 0) const;

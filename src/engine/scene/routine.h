@@ -9,7 +9,7 @@ namespace engine {
 
 /// What a routine can wait for. Write `co_await wait(0.5f);`.
 struct Wait {
-    enum class Kind { Scaled, Real, FrameEnd, PhysicsStep };
+    enum class Kind { Scaled, Real, FrameEnd };
     Kind kind = Kind::Real;
     float seconds = 0;
 };
@@ -26,9 +26,6 @@ struct Wait {
 }
 [[nodiscard]] inline Wait endOfFrame() {
     return {Wait::Kind::FrameEnd, 0};
-}
-[[nodiscard]] inline Wait nextPhysicsStep() {
-    return {Wait::Kind::PhysicsStep, 0};
 }
 
 /// Timed behaviour written as straight code. Nothing runs until it is given to Component::start, or awaited by

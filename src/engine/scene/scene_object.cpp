@@ -108,13 +108,6 @@ int SceneObject::siblingIndex() const {
     return parent_ ? static_cast<int>(std::ranges::find(parent_->children_, this) - parent_->children_.begin()) : 0;
 }
 
-void SceneObject::setSiblingIndex(int index) {
-    if (!parent_) return;
-    std::vector<SceneObject*>& siblings = parent_->children_;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-}
-
 bool SceneObject::isWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (parent_ && parent_->isWithin(ancestor));
 }

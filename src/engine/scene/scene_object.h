@@ -33,7 +33,6 @@ public:
     /// Its own switch. It is active when it and all above it are shown, and it is in the scene.
     bool shown() const { return shown_; }
     bool active() const { return active_; }
-    bool inScene() const { return inScene_; }
     void setShown(bool shown);
     void show() { setShown(true); }
     void hide() { setShown(false); }
@@ -54,7 +53,6 @@ public:
     SceneObject& root();
     /// Makes it the last child of `parent`, or a top-level object when that is empty.
     void setParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPlace);
-    void setSiblingIndex(int index);
     int siblingIndex() const;
     bool isWithin(const SceneObject& ancestor) const;  ///< True for itself too.
 

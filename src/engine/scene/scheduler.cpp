@@ -100,7 +100,6 @@ void Scheduler::run(Moment moment) {
     const Clock& clock = service<Clock>();
     const auto isDue = [&](const Job& job) {
         if (job.waitsFor == Wait::Kind::FrameEnd) return moment == Moment::FrameEnd;
-        if (job.waitsFor == Wait::Kind::PhysicsStep) return moment == Moment::PhysicsStep;
         const double now = job.waitsFor == Wait::Kind::Scaled ? clock.now : clock.realNow();
         return moment == Moment::Frame && job.beganInFrame < clock.frame && now + Clock::kTolerance >= job.due;
     };

@@ -10,7 +10,7 @@ namespace engine {
 /// Keeps the routines and delayed calls, and runs those that are due in the order in which they were started.
 class Scheduler {
 public:
-    enum class Moment { Frame, FrameEnd, PhysicsStep };
+    enum class Moment { Frame, FrameEnd };
     enum class Kind { Routine, Call };
 
     Task start(Component& owner, Routine routine);
