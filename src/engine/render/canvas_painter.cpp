@@ -175,16 +175,16 @@ void CanvasPainter::Inner::prepareWorld(const Camera& camera, const CameraPictur
 }
 
 void CanvasPainter::Inner::prepareScreen(const CameraPictures& pictures) {
-    const Screen& screen = service<Screen>();
+    const Screen& display = service<Screen>();
     const Mat4 sheet(1);
     for (const Canvas* canvas : canvasesInOrder(false)) {
         const SceneObject& object = canvas->object();
-        Pen pen(this->screen.mesh, sheet, screen.magnification());
+        Pen pen(screen.mesh, sheet, display.magnification());
         pen.enter(glm::mat2(object.matrix()), object.position());
         draw(object, pen, areaOf(object), pictures);
     }
-    const Vec2 size = Vec2(screen.windowSize()) / screen.magnification();
-    this->screen.toClip = glm::ortho(0.0f, size.x, 0.0f, size.y);
+    const Vec2 size = Vec2(display.windowSize()) / display.magnification();
+    screen.toClip = glm::ortho(0.0f, size.x, 0.0f, size.y);
 }
 
 CanvasPainter::CanvasPainter() : inner_(std::make_unique<Inner>()) {}
