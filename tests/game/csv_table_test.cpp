@@ -1,3 +1,4 @@
+#include "engine/content/content.h"
 #include "engine/platform/files.h"
 #include "game/util/table_manager.h"
 #include "support/game_test.h"
@@ -52,27 +53,36 @@ TEST_F(CsvTableTest, RefusedEditsLeaveTheTableAsItWas) {
     EXPECT_EQ(logged("not include the key."), 2);
 }
 
-TEST_F(CsvTableTest, TheManagerSavesWhenCreatedEditedAndDisabled) {
+TEST_F(CsvTableTest, TheShippedTableGoesThroughTheTestSequence) {
     const std::string header = "编号,姓名,年龄,性别";
-    const auto saved = [this] { return readFile(options.dataFolder / "Save/TestTable.csv"); };
-    ASSERT_FALSE(replaceFile(options.dataFolder / "Load/TestTable.csv", "\xEF\xBB\xBF" + header + "\n1003,a,1,b"));
+    const auto saved = [this] { return readFile(options.dataFolder / "Save/TestTable.csv").value_or("none"); };
     auto& manager = createObject("Tables").add<Modularity::DataManager>();
-    EXPECT_EQ(saved(), header + "\n1003,a,1,b");
+    EXPECT_EQ(manager.svc, readFile(content().folder() / "Load/TestTable.csv"));
+    EXPECT_EQ(saved(), manager.svc);
+    EXPECT_EQ(manager.GetItemTableInfo("1001", "年龄"), "23");
 
     manager.SetItemTableInfo("1003", "年龄", "2");
+    EXPECT_EQ(manager.GetItemTableInfo("1003", "年龄"), "2");
     manager.AddItemTableInfo();
+    EXPECT_EQ(manager.GetAllTableInfo("1005"), "姓名: hahaha.  年龄: 250.  性别: 随便吧.  ");
     manager.SetItemTableInfo("missing", "年龄", "3");
     EXPECT_EQ(manager.GetAllTableInfo("missing"), "");
-    EXPECT_EQ(manager.GetItemTableInfo("1005", "年龄"), "250");
-    EXPECT_EQ(saved(), header + "\n1003,a,2,b");
+    // Only the set edit saves at once; the added row waits for the next save.
+    EXPECT_EQ(saved().find("1005"), std::string::npos);
 
     manager.Test();
+    EXPECT_EQ(manager.GetAllTableInfo("1003"), "");
     manager.setEnabled(false);
     EXPECT_EQ(saved(), header);
+    // The shipped table is only ever read.
+    EXPECT_EQ(readFile(content().folder() / "Load/TestTable.csv"), manager.svc);
 }
 
 TEST_F(CsvTableTest, WithoutItsFileTheManagerWritesNothing) {
+    options.contentFolder = options.dataFolder;
+    restart();
     createObject("Tables").add<Modularity::DataManager>().SetItemTableInfo("1", "Name", "Ann");
+    EXPECT_EQ(logged("The file not be found in this path."), 1);
     EXPECT_EQ(logged("The table is null."), 2);
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "Save"));
 }

@@ -1,5 +1,6 @@
 #include "engine/content/content.h"
 #include "engine/content/scenes.h"
+#include "game/util/table_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -21,6 +22,8 @@ TEST_F(ShippedContent, EverySceneLoadsAndEveryFileIsUsed) {
     }
     // The code asks for these by name when it first needs them.
     for (const char* path : {"PreFabs/LineZhuSi_0", "templates/ad_card"}) content().loadTemplate(path);
+    // So does the table store, which no scene holds.
+    createObject("Tables").add<Modularity::DataManager>();
 
     for (const auto& entry : std::filesystem::recursive_directory_iterator(content().folder())) {
         const std::string file = entry.path().lexically_relative(content().folder());

@@ -1,5 +1,6 @@
 #include "game/util/table_manager.h"
 
+#include "engine/content/content.h"
 #include "engine/game.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scene.h"
@@ -10,7 +11,7 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool folderExists(const std::string& path) {
+bool folderExists(const std::filesystem::path& path) {
     std::error_code unreadable;
     return std::filesystem::is_directory(path, unreadable);
 }
@@ -24,9 +25,9 @@ void DataManager::describe(Description<DataManager>& d) {
 }
 
 void DataManager::onCreate() {
-    const std::string dataFolder = service<GameOptions>().dataFolder;
-    _loadPath = dataFolder + "/Load/";
-    _savePath = dataFolder + "/Save/";
+    // The table is shipped with the game's content; its edited copy belongs to the player's data folder.
+    _loadPath = "Load/";
+    _savePath = service<GameOptions>().dataFolder.string() + "/Save/";
     Load();
     Save();
 }
@@ -73,20 +74,20 @@ void DataManager::Test() {
 }
 
 void DataManager::Load() {
-    if (!folderExists(_loadPath)) {
-        logError("The file not be found in this path. path:{}", _loadPath);
+    if (!folderExists(content().folder() / _loadPath)) {
+        logError("The file not be found in this path. path:{}", (content().folder() / _loadPath).string());
         return;
     }
     const std::string file = _loadPath + _fileName + EXTENSION;
-    std::optional<std::string> text = readFile(file);
-    if (!text) {
+    if (!content().exists(file)) {
         logError("Could not read {}", file);
         return;
     }
-    if (text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
-    logDebug("       ~~~~~~~~~         {}", *text);
+    std::string text = content().readBytes(file);
+    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    logDebug("       ~~~~~~~~~         {}", text);
 
-    _table = CSVTable::CreateTable(_fileName, *text);
+    _table = CSVTable::CreateTable(_fileName, text);
     if (!_table) return;
     svc = _table->GetContent();
     logDebug("获取到数据{}", svc);
