@@ -75,9 +75,12 @@ TEST_F(SceneRules, LifetimeCallsComeInOrderAndASceneEndsInSweeps) {
     named("Late").keepAcrossScenes();
     frames(2);
     EXPECT_EQ(journal(), "B:enable Late:create Late:enable B:first Late:first ");
+    setTimeScale(0);
     stage("- {name: C, components: {Probe: }}");
     EXPECT_EQ(journal(), "A:disable B:disable A:destroy B:destroy C:create C:enable ");
     EXPECT_TRUE(findNamed("Late"));
+    // Whatever stopped time went with the scene before.
+    EXPECT_EQ(timeScale(), 1);
 }
 
 TEST_F(SceneRules, RemovalWaitsForTheFrameEndAndEmptiesRefsForGood) {

@@ -4,6 +4,7 @@
 
 #include "engine/content/object_builder.h"
 #include "engine/content/value_types.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -67,6 +68,8 @@ void Scenes::switchIfAllowed() {
 
     World& world = service<World>();
     world.endScene(World::Ending::SceneChange);
+    // A panel that stopped time in the scene before is gone, and could never start it again.
+    setTimeScale(1);
     current_ = load->name_;
     ++changes_;
     world.enter(work->builder->takeRoots());
