@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <array>
 #include <future>
@@ -25,6 +26,19 @@ constexpr int kBufferSamples = 1024;
 constexpr int kStopFadeMs = 60;  ///< A sound that is cut off dead clicks.
 /// Seconds. Copies of a sound that start closer together only make it louder, so they are heard as one.
 constexpr double kSameMoment = 0.03;
+
+/// The sound library of Linux prints its own errors when it finds no card. It is loaded by SDL at run time, so it is
+/// told through its loader to keep them: our one warning says it all.
+void ignoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+void hushTheSoundLibrary() {
+    using SetHandler = int (*)(decltype(&ignoreSoundLibraryError));
+    static void* const library = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!library) return;
+    if (const auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+        set(ignoreSoundLibraryError);
+    }
+}
 
 /// Bends what a busy fight piles up above the knee, where it would otherwise crack against the limit.
 void softenPeaks(void*, Uint8* stream, int bytes) {
@@ -130,6 +144,7 @@ private:
 
 SoundDevice::SoundDevice() {
     if (service<GameOptions>().mute) return;
+    hushTheSoundLibrary();
     // No change of format is allowed: SDL converts our one channel of floats to whatever the hardware takes.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0) == 0) {
