@@ -6,9 +6,12 @@
 #include "engine/platform/links.h"
 #include "engine/render/display.h"
 #include "engine/scene/clock.h"
+#include "playtest/rigging.h"
 
 namespace playtest {
 namespace {
+
+constexpr const char* kBootScene = "Boot";
 
 /// Keeps a script from opening browser windows on the developer's desktop.
 class NoBrowser : public Browser {
@@ -39,7 +42,11 @@ void Run::start() {
     game_ = std::make_unique<Game>(setup_.game, setup_.registerComponents);
     Services::current().provide<Browser>(std::make_shared<NoBrowser>());
     scenes().keys = setup_.keys;
+    // What lasts for the whole run (the loader, the sound, the ads) comes from the boot scene, and a later scene
+    // change needs it, so a run that starts elsewhere passes through that scene first, as if it had loaded the next.
+    if (setup_.scene != kBootScene) game_->open(kBootScene);
     game_->open(setup_.scene);
+    if (setup_.scene != kBootScene) setField("KorvaneLoadScene:CanvasGroup.opacity", "0");
     requireNoFault();
 }
 

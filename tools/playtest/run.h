@@ -16,8 +16,8 @@ using namespace engine;
 
 /// How a playthrough starts.
 struct Setup {
-    GameOptions game;  ///< Without a data folder it is a fresh install in a temporary one.
-    std::string scene = "Boot";
+    GameOptions game;            ///< Without a data folder it is a fresh install in a temporary one.
+    std::string scene = "Boot";  ///< Any other is entered through the boot scene, without waiting there.
     SceneKeys keys;
     int drawEvery = 0;  ///< Frames between two pictures that nobody looks at; 0 draws none.
     void (*registerComponents)(Registry&) = registerGameComponents;

@@ -6,7 +6,8 @@
 namespace Modularity {
 
 /// Loads one table from "Load/" in the content folder, and keeps a copy of it, with its edits, in "Save/" in the data
-/// folder. Play does not use it. A missing table or row is logged; reading it then gives empty text, and writing it changes nothing.
+/// folder. Play does not use it. A missing table or row is logged; reading it then gives empty text, and writing it
+/// changes nothing.
 class DataManager : public BaseManager<DataManager> {
 public:
     static constexpr const char* EXTENSION = ".csv";
