@@ -11,7 +11,6 @@
 #include "game/stage/goal_marker.h"
 #include "game/stage/hit_cue.h"
 #include "game/stage/lifespan.h"
-#include "game/stage/orbit_aids.h"
 #include "game/stage/repeat_button.h"
 #include "game/stage/sight_cue.h"
 #include "game/stage/spinner.h"
@@ -24,5 +23,5 @@ void registerStageComponents(Registry& registry) {
     registry.add<Aftermath, CoinDisplay, Cue, FaceCamera, Lifespan, RepeatButton, Spinner, StickButton, StickPause>();
     registry.add<HitCue, WheelSlider>();
     registry.add<CarHandOver, Dropper, GoalMarker>();
-    registry.add<CoolingButton, OrbitDrag, OrbitFocus, SightCue, TabRow>();
+    registry.add<CoolingButton, SightCue, TabRow>();
 }

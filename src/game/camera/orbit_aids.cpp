@@ -1,4 +1,4 @@
-#include "game/stage/orbit_aids.h"
+#include "game/camera/orbit_aids.h"
 
 #include "engine/camera/camera.h"
 #include "engine/physics/casts.h"
