@@ -35,6 +35,15 @@ TEST_F(SurvivalWaves, TheBreakWaitsForTheLastZombieAndLastsTenSeconds) {
     EXPECT_EQ(player().speedLv, 1);
 }
 
+TEST_F(SurvivalWaves, AZombieRemovedAliveDoesNotHoldTheBreak) {
+    yard("", wave(1, "lvTime: 2, enemyMax: 2, bornEnemyFrequency: 1") + wave(2, "lvTime: 75"));
+    seconds(2);
+    ASSERT_EQ(waves()._enemyList.count(), 2);
+    for (const Ref<SceneObject> zombie : waves()._enemyList) zombie->remove();
+    EXPECT_TRUE(runUntil(inBreak, 1.1f));
+    EXPECT_TRUE(waves()._enemyList.empty());
+}
+
 TEST_F(SurvivalWaves, AWaveOfAFractionalTimeEnds) {
     yard("", wave(1, "lvTime: 1.3"));
     seconds(1);
