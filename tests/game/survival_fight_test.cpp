@@ -120,9 +120,9 @@ TEST_F(SurvivalFight, AnExplosionHitsTheZombiesNearThePlayerWhereverItIs) {
     seconds(0.6f);
     EXPECT_EQ(waves()._enemyList.count(), 1);
     EXPECT_EQ(beside.blood, 100);
-    EXPECT_TRUE(named("SmallExplosionFire").shown());
+    EXPECT_TRUE(named("Performer").parent()->child("SmallExplosionFire").shown());
     seconds(2);
-    EXPECT_FALSE(named("SmallExplosionFire").shown());
+    EXPECT_FALSE(named("Performer").parent()->child("SmallExplosionFire").shown());
 }
 
 TEST_F(SurvivalFight, ARoarCallsZombiesWhateverTheCap) {

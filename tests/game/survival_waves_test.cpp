@@ -35,6 +35,15 @@ TEST_F(SurvivalWaves, TheBreakWaitsForTheLastZombieAndLastsTenSeconds) {
     EXPECT_EQ(player().speedLv, 1);
 }
 
+TEST_F(SurvivalWaves, AZombieRemovedAliveDoesNotHoldTheBreak) {
+    yard("", wave(1, "lvTime: 2, enemyMax: 2, bornEnemyFrequency: 1") + wave(2, "lvTime: 75"));
+    seconds(2);
+    ASSERT_EQ(waves()._enemyList.count(), 2);
+    for (const Ref<SceneObject> zombie : waves()._enemyList) zombie->remove();
+    EXPECT_TRUE(runUntil(inBreak, 1.1f));
+    EXPECT_TRUE(waves()._enemyList.empty());
+}
+
 TEST_F(SurvivalWaves, AWaveOfAFractionalTimeEnds) {
     yard("", wave(1, "lvTime: 1.3"));
     seconds(1);
@@ -101,6 +110,23 @@ TEST_F(SurvivalWaves, FromTheEleventhEveryTenthZombieBringsAnEliteEvenOverTheCap
     EXPECT_EQ(howMany<JingYingCallBack>(), 1);
     EXPECT_EQ(spawnedAt(1), 2);
     EXPECT_EQ(spawnedAt(2), 2);
+}
+
+TEST_F(SurvivalWaves, OtherKindsTakeTheTurnsOfRegularZombiesCountedFromEachWavesStart) {
+    const std::string kinds = "specials: [{enemy: /Spares/Elite, every: 3}, {enemy: /Spares/Spitter, every: 2}]";
+    yard("",
+         wave(1, "lvTime: 2, enemyMax: 9, bornEnemyFrequency: 2, " + kinds) +
+             wave(2, "lvTime: 1, enemyMax: 9, bornEnemyFrequency: 2, specials: [{enemy: /Spares/Elite, every: 3}]"));
+    seconds(1);
+    EXPECT_EQ(waves()._enemyList.count(), 4);
+    EXPECT_EQ(howMany<JingYingCallBack>(), 1) << "the third";
+    EXPECT_EQ(howMany<FarEnemyCtrl>(), 2) << "the second and the fourth";
+
+    killAll();
+    ASSERT_TRUE(runUntil([] { return waves().nowLV.lvID == 2; }, 12));
+    seconds(1);
+    EXPECT_EQ(waves()._enemyList.count(), 2);
+    EXPECT_EQ(howMany<JingYingCallBack>(), 0) << "the count begins again";
 }
 
 TEST_F(SurvivalWaves, TheArrowPointsAtAZombieOffAnyEdgeUnlessOneIsOnScreen) {

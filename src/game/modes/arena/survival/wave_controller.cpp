@@ -41,8 +41,15 @@ bool isNumberedInOrder(const SurLvCtrl& controller) {
 
 }  // namespace
 
+void SurLvCtrl::SpecialEnemy::describe(Description<SpecialEnemy>& d) {
+    SETTINGS(d, enemy, every);
+    d.expects("a template", [](const SpecialEnemy& special) { return static_cast<bool>(special.enemy); });
+    d.expects("`every` of 1 or more", [](const SpecialEnemy& special) { return special.every >= 1; });
+}
+
 void SurLvCtrl::EnemyConfig::describe(Description<EnemyConfig>& d) {
-    SETTINGS(d, lvID, enemyMax, lvTime, bornEnemyFrequency, bornEnemyTrans, isDoubleBorn, lvShows, openDoor, lvHides);
+    SETTINGS(d, lvID, enemyMax, lvTime, bornEnemyFrequency, bornEnemyTrans, isDoubleBorn, lvShows, openDoor, specials,
+             lvHides);
     d.expects("a spawn point", [](const EnemyConfig& wave) { return !wave.bornEnemyTrans.empty(); });
 }
 
@@ -50,7 +57,7 @@ void SurLvCtrl::describe(Description<SurLvCtrl>& d) {
     d.extends<ArenaController>();
     SETTINGS(d, enemyConfig, enemy, enemy_JingYing_01, doorYinDaoUI, enemyDaoUI, guiMsg, preparationTime, guiTxtSize,
              succeedPanel);
-    STATE(d, nowLV, doorYinDaoS, shaoPao, chapingLV, endGameADS, k);
+    STATE(d, nowLV, doorYinDaoS, shaoPao, chapingLV, endGameADS, k, waveSpawns);
     d.expects("waves numbered from 1", isNumberedInOrder);
 }
 
@@ -122,17 +129,26 @@ void SurLvCtrl::revealNextArea() {
 void SurLvCtrl::loadNextWave() {
     nowLV = enemyConfig[std::min(nowLV.lvID, enemyConfig.count() - 1)];
     preparationTime = kBreakSeconds;
+    waveSpawns = 0;
     EventCenter::Broadcast(EventCentType::TowerLevelUpBord, false);
 }
 
 void SurLvCtrl::spawnAt(SceneObject& wanted) {
     SceneObject& point = openPointFor(wanted);
     for (int i = 0; i < nowLV.bornEnemyFrequency && _enemyList.count() < nowLV.enemyMax; ++i) {
-        spawnZombie(*enemy, point);
+        spawnZombie(nextRegular(), point);
         if (nowLV.lvID < kFirstEliteWave || ++k < kRegularsPerElite) continue;
         k = 0;
         spawnZombie(*enemy_JingYing_01, point);
     }
+}
+
+SceneObject& SurLvCtrl::nextRegular() {
+    ++waveSpawns;
+    for (const SpecialEnemy& special : nowLV.specials) {
+        if (waveSpawns % special.every == 0) return *special.enemy;
+    }
+    return *enemy;
 }
 
 SceneObject& SurLvCtrl::openPointFor(SceneObject& wanted) const {

@@ -10,6 +10,13 @@ class SurLvCtrl : public ArenaController<SurLvCtrl> {
 public:
     static constexpr float kBreakSeconds = 10;
 
+    /// A kind of zombie that comes in place of some of a wave's regular ones.
+    struct SpecialEnemy {
+        Ref<SceneObject> enemy;  ///< Its template.
+        int every = 0;  ///< It takes the place of each such regular zombie of the wave: 5 is the fifth, tenth...
+        static void describe(Description<SpecialEnemy>& d);
+    };
+
     /// One wave.
     struct EnemyConfig {
         int lvID = 0;                           ///< Its number, from 1.
@@ -20,6 +27,7 @@ public:
         bool isDoubleBorn = false;              ///< All of them spawn each second, instead of a random one.
         List<Ref<SceneObject>> lvShows;         ///< Shown when the break before it begins.
         Ref<SceneObject> openDoor;              ///< What the guide arrow points at from then on.
+        List<SpecialEnemy> specials;            ///< The first that falls due takes a regular zombie's place.
         // Never read in play.
         List<Ref<SceneObject>> lvHides;
         static void describe(Description<EnemyConfig>& d);
@@ -39,6 +47,7 @@ public:
     int chapingLV = 0;                   ///< Breaks begun.
     bool endGameADS = true;              ///< The next tick of a break is its first.
     int k = 0;                           ///< Regular zombies toward the next elite.
+    int waveSpawns = 0;                  ///< Regular zombies of this wave so far, the special ones among them.
 
     // Never read in play.
     int guiTxtSize = 30;
@@ -60,6 +69,7 @@ private:
     void revealNextArea();
     void loadNextWave();
     void spawnAt(SceneObject& wanted);
+    SceneObject& nextRegular();
     SceneObject& openPointFor(SceneObject& wanted) const;
 
     Routine TextMovingShow();

@@ -34,4 +34,9 @@ void EnemyCtrl::die() {
     object().removeAfter(kCorpseSeconds);
 }
 
+void EnemyCtrl::onDestroy() {
+    // One removed alive, with the roarer that it was called to or with the scene, must not hold up the break.
+    if (alive()) SurLvCtrl::Instance().RemoveEnemy(object());
+}
+
 }  // namespace SurvivalSpace

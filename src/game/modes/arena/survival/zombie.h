@@ -14,6 +14,7 @@ private:
     void arrive() override;
     void strike() override;
     void die() override;
+    void onDestroy() override;
     float staggerSpeed() const override { return 0; }
 };
 
