@@ -1,8 +1,9 @@
 #include "game/stage/car_hand_over.h"
 
 #include "engine/camera/camera_rig.h"
+#include "engine/particles/particles.h"
 #include "engine/physics/casts.h"
-#include "engine/render/figure.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "game/camera/orbit_camera.h"
 #include "game/camera/view_drag.h"
@@ -101,13 +102,12 @@ void CarHandOver::GiveBack() {
 void CarHandOver::setSeated(bool isSeated) {
     driving = isSeated;
     heroMover().seated = isSeated;
-    hero().findBelow<Figure>()->setEnabled(!isSeated);
     // As a trigger the hero is out of the car's way, and still passes checkpoints and picks up coins.
     hero().get<Collider>().setTrigger(isSeated);
     if (isSeated) {
-        putFootControlsAway();
+        putAway();
     } else {
-        bringFootControlsBack();
+        bringBack();
     }
     stepViewBack(isSeated);
 }
@@ -124,19 +124,33 @@ void CarHandOver::stepViewBack(bool isSeated) {
     }
 }
 
-void CarHandOver::putFootControlsAway() {
+void CarHandOver::putAway() {
     for (const Ref<SceneObject> control : footControls) {
         if (!control->shown()) continue;
         control->hide();
         controlsPutAway_.push_back(control);
     }
+    // Its figure, what it carries and what it gives off.
+    const SceneObject& rider = hero();
+    List<Ref<Component>> looks;
+    for (const Ref<Renderer> look : rider.findAllBelow<Renderer>(SceneObject::Search::All)) looks.push_back(look);
+    for (const Ref<Particles> look : rider.findAllBelow<Particles>(SceneObject::Search::All)) looks.push_back(look);
+    for (const Ref<Component> look : looks) {
+        if (!look->enabled()) continue;
+        look->setEnabled(false);
+        looksPutAway_.push_back(look);
+    }
 }
 
-void CarHandOver::bringFootControlsBack() {
+void CarHandOver::bringBack() {
     for (const Ref<SceneObject> control : controlsPutAway_) {
         if (control) control->show();
     }
+    for (const Ref<Component> look : looksPutAway_) {
+        if (look) look->setEnabled(true);
+    }
     controlsPutAway_.clear();
+    looksPutAway_.clear();
 }
 
 void CarHandOver::stepOut() const {

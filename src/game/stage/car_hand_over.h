@@ -47,8 +47,10 @@ private:
     Ref<TrafficCar> carInReach() const;
     void setSeated(bool isSeated);
     void stepViewBack(bool isSeated);
-    void putFootControlsAway();
-    void bringFootControlsBack();
+    /// Hides the hero's controls on foot, and the hero with all that it shows.
+    void putAway();
+    /// Shows again what putAway hid.
+    void bringBack();
     void stepOut() const;
 
     Ref<TrafficCar> car;
@@ -57,4 +59,5 @@ private:
     Vec3 walkingOffset_{0};
     float walkingDistance_ = 0;
     List<Ref<SceneObject>> controlsPutAway_;
+    List<Ref<Component>> looksPutAway_;
 };

@@ -79,12 +79,6 @@ void HulkEventCtrl::IdleChange(float IdleType) {
     hulkAnimCtrl->SetAnim("IdleType", IdleType);
 }
 
-void HulkEventCtrl::onFrame() {
-    IdleChange();
-    // What it carries rides along unseen with it.
-    if (const Ref<SceneObject> load = holdGameObject->HasGrabable) load->setShown(!isSeated());
-}
-
 bool HulkEventCtrl::isSeated() const {
     return object().get<StickMover>().seated;
 }

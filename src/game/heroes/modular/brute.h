@@ -70,7 +70,7 @@ public:
 
 private:
     void onFirstRun() override;
-    void onFrame() override;
+    void onFrame() override { IdleChange(); }
 
     /// In a car: it neither strikes nor grabs nor throws.
     bool isSeated() const;
