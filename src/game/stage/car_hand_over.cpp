@@ -130,15 +130,18 @@ void CarHandOver::putAway() {
         control->hide();
         controlsPutAway_.push_back(control);
     }
-    // Its figure, what it carries and what it gives off.
+    // Its figure and what it carries ...
     const SceneObject& rider = hero();
-    List<Ref<Component>> looks;
-    for (const Ref<Renderer> look : rider.findAllBelow<Renderer>(SceneObject::Search::All)) looks.push_back(look);
-    for (const Ref<Particles> look : rider.findAllBelow<Particles>(SceneObject::Search::All)) looks.push_back(look);
-    for (const Ref<Component> look : looks) {
+    for (const Ref<Renderer> look : rider.findAllBelow<Renderer>(SceneObject::Search::All)) {
         if (!look->enabled()) continue;
         look->setEnabled(false);
         looksPutAway_.push_back(look);
+    }
+    // ... and what it keeps giving off. A puff that has begun fades by itself.
+    for (const Ref<Particles> trail : rider.findAllBelow<Particles>()) {
+        if (!trail->enabled() || !trail->looping || !trail->emitting()) continue;
+        trail->setEnabled(false);
+        trailsPutAway_.push_back(trail);
     }
 }
 
@@ -146,11 +149,17 @@ void CarHandOver::bringBack() {
     for (const Ref<SceneObject> control : controlsPutAway_) {
         if (control) control->show();
     }
-    for (const Ref<Component> look : looksPutAway_) {
+    for (const Ref<Renderer> look : looksPutAway_) {
         if (look) look->setEnabled(true);
+    }
+    for (const Ref<Particles> trail : trailsPutAway_) {
+        if (!trail) continue;
+        trail->setEnabled(true);
+        if (!trail->emitting()) trail->play(Particles::Reach::Alone);
     }
     controlsPutAway_.clear();
     looksPutAway_.clear();
+    trailsPutAway_.clear();
 }
 
 void CarHandOver::stepOut() const {

@@ -5,7 +5,9 @@
 
 namespace engine {
 class CameraRig;
-}
+class Particles;
+class Renderer;
+}  // namespace engine
 namespace BaseMonoManager {
 class SecoundUi;
 namespace CameraSpece {
@@ -59,5 +61,6 @@ private:
     Vec3 walkingOffset_{0};
     float walkingDistance_ = 0;
     List<Ref<SceneObject>> controlsPutAway_;
-    List<Ref<Component>> looksPutAway_;
+    List<Ref<Renderer>> looksPutAway_;
+    List<Ref<Particles>> trailsPutAway_;
 };
