@@ -16,7 +16,7 @@ constexpr float kHopSeconds = 0.2f;
 
 void StickMover::describe(Description<StickMover>& d) {
     SETTINGS(d, joystick, speed);
-    STATE(d, m_Move, vS);
+    STATE(d, m_Move, vS, seated);
 }
 
 void StickMover::takeStick() {

@@ -15,11 +15,14 @@ public:
     float speed = 5;  ///< Times the mover's own factor: units per second.
 
     Ref<Character> controller;
-    Vec3 m_Move{0};  ///< The last step's heading, before speed.
-    float vS = 0;    ///< The height at the start of the last moving step.
+    Vec3 m_Move{0};       ///< The last step's heading, before speed.
+    float vS = 0;         ///< The height at the start of the last moving step.
+    bool seated = false;  ///< Rides in a car, which moves it: its own steps, footing and keys wait.
 
     /// One frame's step: x and y are the stick, z is upward.
     virtual void Move(Vec3 stick) = 0;
+    /// Stands on something: neither in the air nor on a wall.
+    virtual bool isOnFoot() const { return true; }
 
     static void describe(Description<StickMover>& d);
 
@@ -51,6 +54,7 @@ public:
 
     /// Lifts the hero off the ground, as at a take-off.
     void hop();
+    bool isOnFoot() const override { return !isFly && !fallDown; }
 
     static void describe(Description<AirborneMover>& d);
 

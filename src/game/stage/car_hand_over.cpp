@@ -1,11 +1,14 @@
 #include "game/stage/car_hand_over.h"
 
 #include "engine/camera/camera_rig.h"
+#include "engine/particles/particles.h"
 #include "engine/physics/casts.h"
-#include "engine/render/figure.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
+#include "game/camera/orbit_camera.h"
 #include "game/camera/view_drag.h"
 #include "game/core/game_manager.h"
+#include "game/heroes/stick_mover.h"
 #include "game/world/aim/aim_layer.h"
 #include "game/world/props/destructible_car.h"
 #include "game/world/traffic/player_car.h"
@@ -13,13 +16,17 @@
 
 namespace {
 
-constexpr float kSeatHeight = 1.08f;  ///< As high as the hero stands, so that it never takes itself for falling.
 constexpr float kDoorStep = 2.2f;
-constexpr float kViewFollowing = 4;  ///< The share of its lag that the view makes up per second.
+constexpr float kDoorHeight = 1.08f;  ///< Over the car's origin.
+constexpr float kViewFollowing = 4;   ///< The share of its lag that the view makes up per second.
 constexpr float kCameraMoveSeconds = 0.5f;
 
 SceneObject& hero() {
     return *GameManager::Instance().player;
+}
+
+StickMover& heroMover() {
+    return hero().get<StickMover>();
 }
 
 bool isWhole(const SceneObject& car) {
@@ -29,7 +36,8 @@ bool isWhole(const SceneObject& car) {
 }  // namespace
 
 void CarHandOver::describe(Description<CarHandOver>& d) {
-    SETTINGS(d, reach, offer, mechOffer, onTaken, onGivenBack, aimLayer, view, rig, cameraOffset);
+    SETTINGS(d, reach, seatHeight, offer, mechOffer, footControls, onTaken, onGivenBack);
+    SETTINGS(d, aimLayer, view, rig, cameraOffset, orbit, orbitDistance);
     STATE(d, car, driving);
     OPERATIONS(d, Take, GiveBack);
 }
@@ -39,7 +47,7 @@ void CarHandOver::onFrame() {
     if (!driving) return;
     if (!car || !isWhole(car->object())) return GiveBack();
     declineMech();
-    hero().setPosition(car->object().position() + kUp * kSeatHeight);
+    hero().setPosition(car->object().position() + kUp * seatHeight);
     hero().setRotation(fromYaw(yawOf(car->object().forward())));
     view->turnToward(hero().angles().y, kViewFollowing * frameTime());
 }
@@ -52,7 +60,7 @@ void CarHandOver::declineMech() const {
 Ref<TrafficCar> CarHandOver::carInReach() const {
     const GameManager& game = GameManager::Instance();
     // The mech's offer has the same key.
-    if (driving || game.isFly || game.IS || game.isLayzer) return {};
+    if (driving || game.isFly || game.IS || game.isLayzer || !heroMover().isOnFoot()) return {};
     Ref<TrafficCar> nearest;
     float least = reach;
     for (const Ref<SceneObject> candidate : game.carList) {
@@ -74,7 +82,6 @@ void CarHandOver::Take() {
 
     // The nearest target of all would be the car itself.
     walkingLockRange_ = std::exchange(aimLayer->crosshairsFollowDis, 0);
-    if (walkingOffset_ == Vec3(0)) walkingOffset_ = rig->shot.offset;
     setSeated(true);
     onTaken();
 }
@@ -94,13 +101,69 @@ void CarHandOver::GiveBack() {
 
 void CarHandOver::setSeated(bool isSeated) {
     driving = isSeated;
-    hero().findBelow<Figure>()->setEnabled(!isSeated);
+    heroMover().seated = isSeated;
     // As a trigger the hero is out of the car's way, and still passes checkpoints and picks up coins.
     hero().get<Collider>().setTrigger(isSeated);
-    tween::value(*rig, rig->shot.offset, isSeated ? cameraOffset : walkingOffset_, kCameraMoveSeconds);
+    if (isSeated) {
+        putAway();
+    } else {
+        bringBack();
+    }
+    stepViewBack(isSeated);
+}
+
+void CarHandOver::stepViewBack(bool isSeated) {
+    if (rig) {
+        if (isSeated && walkingOffset_ == Vec3(0)) walkingOffset_ = rig->shot.offset;
+        tween::value(*rig, rig->shot.offset, isSeated ? cameraOffset : walkingOffset_, kCameraMoveSeconds);
+    }
+    if (orbit) {
+        // The orbit eases to a new distance by itself.
+        if (isSeated) walkingDistance_ = orbit->distance;
+        orbit->distance = isSeated ? orbitDistance : walkingDistance_;
+    }
+}
+
+void CarHandOver::putAway() {
+    for (const Ref<SceneObject> control : footControls) {
+        if (!control->shown()) continue;
+        control->hide();
+        controlsPutAway_.push_back(control);
+    }
+    // Its figure and what it carries ...
+    const SceneObject& rider = hero();
+    for (const Ref<Renderer> look : rider.findAllBelow<Renderer>(SceneObject::Search::All)) {
+        if (!look->enabled()) continue;
+        look->setEnabled(false);
+        looksPutAway_.push_back(look);
+    }
+    // ... and what it keeps giving off. A puff that has begun fades by itself.
+    for (const Ref<Particles> trail : rider.findAllBelow<Particles>()) {
+        if (!trail->enabled() || !trail->looping || !trail->emitting()) continue;
+        trail->setEnabled(false);
+        trailsPutAway_.push_back(trail);
+    }
+}
+
+void CarHandOver::bringBack() {
+    for (const Ref<SceneObject> control : controlsPutAway_) {
+        if (control) control->show();
+    }
+    for (const Ref<Renderer> look : looksPutAway_) {
+        if (look) look->setEnabled(true);
+    }
+    for (const Ref<Particles> trail : trailsPutAway_) {
+        if (!trail) continue;
+        trail->setEnabled(true);
+        if (!trail->emitting()) trail->play(Particles::Reach::Alone);
+    }
+    controlsPutAway_.clear();
+    looksPutAway_.clear();
+    trailsPutAway_.clear();
 }
 
 void CarHandOver::stepOut() const {
     const Vec3 left = -hero().right() * kDoorStep;
-    hero().moveBy(castRay(hero().position(), left, kDoorStep + 1) ? -left : left);
+    const Vec3 door = hero().position() + kUp * (kDoorHeight - seatHeight);
+    hero().moveBy(castRay(door, left, kDoorStep + 1) ? -left : left);
 }

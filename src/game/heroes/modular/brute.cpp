@@ -11,6 +11,7 @@
 #include "game/core/target_tag.h"
 #include "game/heroes/modular/animator_adapters.h"
 #include "game/heroes/modular/grab_reach.h"
+#include "game/heroes/stick_mover.h"
 #include "game/util/facing.h"
 
 namespace Modularity {
@@ -78,6 +79,10 @@ void HulkEventCtrl::IdleChange(float IdleType) {
     hulkAnimCtrl->SetAnim("IdleType", IdleType);
 }
 
+bool HulkEventCtrl::isSeated() const {
+    return object().get<StickMover>().seated;
+}
+
 void HulkEventCtrl::IdleChange() {
     const bool isPressed = enemy && enemy->distanceTo(object()) < kGuardDistance;
     IdleChange(isArmed() ? kCarrying : isPressed ? kOnGuard : kAtEase);
@@ -122,6 +127,8 @@ void HulkEventCtrl::makeHeldObjectHarmful(bool harmful) const {
 }
 
 void HulkEventCtrl::OnFit() {
+    // A blow still under way when the brute got into a car would strike that car.
+    if (isSeated()) return;
     AttackEnemy();
     logDebug("玩家发动一次攻击");
 }
@@ -159,6 +166,7 @@ void HulkEventCtrl::OnThrowBtnClick() {
 }
 
 void HulkEventCtrl::OnPick() {
+    if (isSeated()) return;
     fitType = FitType::持有道具;
     HoldGameObject& hands = *holdGameObject;
     // A second object would leave the first stuck to the hand, with no way to throw it.
@@ -187,6 +195,7 @@ void HulkEventCtrl::putInHand(SceneObject& prop) {
 }
 
 void HulkEventCtrl::Throw() {
+    if (isSeated()) return;
     fitType = FitType::出拳;
     logDebug("扔掉物体");
     const Ref<SceneObject> prop = std::exchange(holdGameObject->HasGrabable, nullptr);

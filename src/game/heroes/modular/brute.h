@@ -72,6 +72,8 @@ private:
     void onFirstRun() override;
     void onFrame() override { IdleChange(); }
 
+    /// In a car: it neither strikes nor grabs nor throws.
+    bool isSeated() const;
     bool isArmed() const { return fitType == FitType::持有道具; }
     void strike(SceneObject& victim);
     void makeHeldObjectHarmful(bool harmful) const;

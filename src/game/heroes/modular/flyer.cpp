@@ -44,13 +44,15 @@ void ZAVAEventCtrl::onFirstRun() {
 
 void ZAVAEventCtrl::onFrame() {
     const GameManager& game = GameManager::Instance();
-    if (game.isLoackEnemy) {
+    // No shots from inside a car.
+    const bool isAiming = game.isLoackEnemy && !playerMoveCtrl->seated;
+    if (isAiming) {
         IsFire();
     } else {
         OffFire();
     }
-    object().get<PlayerSkillCtrlBase>().isFiring = game.isLoackEnemy;
-    showFlight(game.isLoackEnemy);
+    object().get<PlayerSkillCtrlBase>().isFiring = isAiming;
+    showFlight(isAiming);
 
     if (!game.isLayzer) return;
     const SceneObject& view = mainCamera()->object();
@@ -84,7 +86,7 @@ void ZAVAEventCtrl::OffFire() {
 
 void ZAVAEventCtrl::MoveVer(float move) {
     // The rise is per call, so a button that is still held when a panel pauses the game would fly on.
-    if (frameTime() == 0) return;
+    if (frameTime() == 0 || playerMoveCtrl->seated) return;
     if (addSpeed <= kFullThrust) addSpeed += frameTime() * (kThrustGrowth + kThrustFeedback * addSpeed);
 
     PlayerMoveCtrl& mover = *playerMoveCtrl;

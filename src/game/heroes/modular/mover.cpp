@@ -80,6 +80,7 @@ void PlayerMoveCtrl::InsPos() {
 // Moving
 
 void PlayerMoveCtrl::Move(Vec3 stick) {
+    if (seated) return;
     const GameManager& game = GameManager::Instance();
     const bool isCarried = (fallDown || game.isdrive) && normalized(stick) == Vec3(0);
     controller->setEnabled(!isCarried);

@@ -45,7 +45,9 @@ private:
     void onCreate() override;
     void onFirstRun() override;
     void onFrame() override;
-    void onPhysicsStep() override { FallDown(); }
+    void onPhysicsStep() override {
+        if (!seated) FallDown();
+    }
 
     bool isCruising() const { return isFly && isFlyCruises; }
     /// `climb` is the stick's own y, which a cruise does not replace.

@@ -40,6 +40,7 @@ void SPROEEventCtrl::onFirstRun() {
 }
 
 void SPROEEventCtrl::onFrame() {
+    if (seated) return;
     IsOnGround();
     if (object().position().y < 0) object().setPosition(flat(object().position()));
     if (timeScale() > 0) readKeys();
@@ -56,7 +57,7 @@ void SPROEEventCtrl::readKeys() {
 // Running and falling
 
 void SPROEEventCtrl::Move(Vec3 stick) {
-    if (m_animator->flag("Fit")) return;
+    if (seated || m_animator->flag("Fit")) return;
     const bool isReleased = stick.x == 0 || stick.y == 0;
     if (isReleased && isClimb) {
         freeClimb->Tick(Vec2(0));

@@ -43,6 +43,7 @@ public:
     Vec3 targetPos{0};
 
     void Move(Vec3 stick) override;
+    bool isOnFoot() const override { return !isClimb && !isJump; }
 
     // Buttons, and the keys J, Space and K.
     void OnFitClick();
