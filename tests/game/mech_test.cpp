@@ -118,4 +118,21 @@ TEST_F(MechOnTheRange, AHostileMissileThatTouchesTwoThingsStrikesOnce) {
     EXPECT_EQ(healthLost(), 50);
 }
 
+TEST_F(MechOnTheRange, AHostileMissileBurstsOnAnythingButThePlayer) {
+    const struct {
+        float z;  // The hero stands at 0, and a foe at 10.
+        bool hitsFoe;
+    } strikes[] = {{0, false}, {10, true}};
+    for (const auto& strike : strikes) {
+        range(dummy("Foe", 0, 10) + fmt::format(R"(
+- {{use: templates/combat/mech/missile, at: [0, 0.1, {}], components: {{ISBullect: {{isPlayer: false}}, BoxCollider: {{enabled: true}}}}}})",
+                                                strike.z));
+        frames(3);
+        EXPECT_EQ(howMany<ISBullect>(), 0);
+        EXPECT_EQ(healthLost(), 50);
+        EXPECT_EQ(static_cast<bool>(findNamed("Fx_怪死亡爆炸")), strike.hitsFoe) << strike.z;
+        EXPECT_EQ(hitsOn("Foe"), strike.hitsFoe ? List<int>{90} : List<int>{}) << strike.z;
+    }
+}
+
 }  // namespace
