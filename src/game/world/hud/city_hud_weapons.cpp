@@ -1,14 +1,18 @@
 // The city HUD's buttons for the hero's weapons and for the mech.
 
 #include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/canvas/button.h"
 #include "engine/render/figure.h"
+#include "game/camera/orbit_camera.h"
 #include "game/combat/mech/mech.h"
 #include "game/combat/skills/hero_skills.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/heroes/footing.h"
 #include "game/heroes/main_hero/mover.h"
+#include "game/heroes/modular/flyer.h"
 #include "game/ui/cool_down.h"
 #include "game/world/hud/city_hud.h"
 
@@ -21,10 +25,15 @@ constexpr int kCoolDownSteps = 50;
 constexpr float kCoolDownStepSeconds = 0.01f;
 
 // Relative to the hero.
-constexpr Vec3 kMechSeat{0, -1.22f, 0};
+constexpr Vec3 kMechSeat{0, -1.22f, 0};  ///< Under the main hero, whose origin is held 1.08 above the ground.
 constexpr Vec3 kCameraPointRiding{-0.07f, 3.66f, 3.23f};
 constexpr Vec3 kCameraPointOnFoot{-0.023f, 1.215f, 0.762f};
 constexpr float kMechLeftAhead = 2;
+constexpr float kMechOriginBelowGround = 0.14f;
+
+// The orbiting view has no shots of its own for the mech, so it stands back from it and looks over its shoulder.
+constexpr float kOrbitDistanceRiding = 12;
+constexpr float kOrbitHeightRiding = 5.5f;
 
 SceneObject& hero() {
     return *GameManager::Instance().player;
@@ -61,13 +70,36 @@ Ref<IsCtrl> mechInReach() {
     return mech ? mech->find<IsCtrl>() : nullptr;
 }
 
-/// Frames the mech that is given, or else the hero on foot.
-void frameRide(Ref<SceneObject> mech) {
-    findNamed("LensrigGroup")->get<CameraRig>().animator = mech ? mech->find<Animator>() : nullptr;
-    findNamed("Camerarole")->setLocalPosition(mech ? kCameraPointRiding : kCameraPointOnFoot);
+/// Where the mech goes under the hero: on the ground, whatever the height of the hero's origin.
+Vec3 mechSeat() {
+    const std::optional<Hit> ground = groundUnder(hero().position());
+    return ground ? -kUp * (ground->distance + kMechOriginBelowGround) : kMechSeat;
+}
+
+/// A flyer that boards in the air comes down in the mech.
+void land() {
+    if (const auto flyer = hero().find<Modularity::ZAVAEventCtrl>()) flyer->ChangeMove();
 }
 
 }  // namespace
+
+void MainPanel::frameRide(Ref<SceneObject> mech) {
+    if (const Ref<SceneObject> rig = findNamed("LensrigGroup")) {
+        rig->get<CameraRig>().animator = mech ? mech->find<Animator>() : nullptr;
+        findNamed("Camerarole")->setLocalPosition(mech ? kCameraPointRiding : kCameraPointOnFoot);
+        return;
+    }
+    const Ref<CameraFollow> orbit = mainCamera()->object().find<CameraFollow>();
+    if (!orbit) return;
+    if (mech) {
+        onFootView_ = {orbit->distance, orbit->height};
+        orbit->distance = kOrbitDistanceRiding;
+        orbit->height = kOrbitHeightRiding;
+    } else {
+        orbit->distance = onFootView_.x;
+        orbit->height = onFootView_.y;
+    }
+}
 
 void MainPanel::OnFitSwichBtnDown() {
     const bool toLaser = puTongFitType == NormalSkillType::加特林;
@@ -98,9 +130,10 @@ void MainPanel::OnUPISBtnDown() {
     if (!mech) return;
     buttonObject(kBoardMech).hide();
     hero().findBelow<Figure>()->setEnabled(false);
+    land();
     GameManager::Instance().isdrive = true;
     mech->setParent(hero());
-    mech->setLocalPosition(kMechSeat);
+    mech->setLocalPosition(mechSeat());
     mech->setLocalRotation(kNoRotation);
     frameRide(mech);
     showControlsFor(true);
@@ -122,7 +155,7 @@ void MainPanel::showControlsFor(bool riding) const {
     object().child("IsFit").setShown(riding);
     buttonObject(kSuperPower).setShown(!riding);
     object().child("FitBord").setShown(!riding);
-    object().child("FlyBord").setShown(!riding);
+    if (const Ref<SceneObject> flight = object().findChild("FlyBord")) flight->setShown(!riding);  // The main hero's.
 }
 
 void MainPanel::OnRocketIsBtnDown() {
