@@ -11,6 +11,7 @@
 #include "game/core/target_tag.h"
 #include "game/heroes/modular/animator_adapters.h"
 #include "game/heroes/modular/grab_reach.h"
+#include "game/heroes/riding.h"
 #include "game/util/facing.h"
 
 namespace Modularity {
@@ -86,6 +87,7 @@ void HulkEventCtrl::IdleChange() {
 // Blows
 
 void HulkEventCtrl::OnFitClick() {
+    if (ridesMech()) return;
     hulkAnimCtrl->SetAnim("FitType", blowNumber(fitType));
     if (isArmed()) makeHeldObjectHarmful(true);
     isFit = 0;
@@ -151,11 +153,11 @@ void HulkEventCtrl::strike(SceneObject& victim) {
 // Grabbing and throwing
 
 void HulkEventCtrl::OnCatchBtnClick() {
-    hulkAnimCtrl->SetAnim("Pick");
+    if (!ridesMech()) hulkAnimCtrl->SetAnim("Pick");
 }
 
 void HulkEventCtrl::OnThrowBtnClick() {
-    hulkAnimCtrl->SetAnim("PickDown");
+    if (!ridesMech()) hulkAnimCtrl->SetAnim("PickDown");
 }
 
 void HulkEventCtrl::OnPick() {
