@@ -128,6 +128,17 @@ TEST_F(Brute, InAMechItWalksTheMechWithoutTurning) {
     EXPECT_EQ(hero().angles().y, 0);
 }
 
+TEST_F(Brute, ItsStepsCutShortTheLaserOfTheMechInReach) {
+    yard("brute", "\n- {use: templates/combat/mech/boardable, at: [0, -0.14, -30]}");
+    PlayerSkillCtrlBase& mechSkills = named("Mech").get<PlayerSkillCtrlBase>();
+    state().IS = named("Mech");
+    the<PlayerMoveCtrl>().Move({0, 0, 0});
+    EXPECT_EQ(mechSkills.layzerTime, 10);
+    the<PlayerMoveCtrl>().Move({0.3f, 0.3f, 0});
+    EXPECT_EQ(mechSkills.layzerTime, 0);
+    EXPECT_EQ(hero().get<PlayerSkillCtrlBase>().layzerTime, 0);
+}
+
 class Flyer : public HeroYard {
 protected:
     void SetUp() override { yard("flyer", dummy("Foe", 20, 0) + dummy("Passer", -20, 0, "Enemy", "NPC")); }
