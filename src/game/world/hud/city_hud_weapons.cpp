@@ -32,8 +32,8 @@ constexpr float kMechLeftAhead = 2;
 constexpr float kMechOriginBelowGround = 0.14f;
 
 // The orbiting view has no shots of its own for the mech, so it stands back from it and looks over its shoulder.
-constexpr float kOrbitDistanceRiding = 14;
-constexpr float kOrbitHeightRiding = 4;
+constexpr float kOrbitDistanceRiding = 15;
+constexpr float kOrbitHeightRiding = 6;
 
 SceneObject& hero() {
     return *GameManager::Instance().player;
