@@ -10,7 +10,6 @@
 #include "game/combat/skills/hero_skills.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
-#include "game/heroes/footing.h"
 #include "game/heroes/main_hero/mover.h"
 #include "game/heroes/modular/flyer.h"
 #include "game/ui/cool_down.h"
@@ -25,11 +24,11 @@ constexpr int kCoolDownSteps = 50;
 constexpr float kCoolDownStepSeconds = 0.01f;
 
 // Relative to the hero.
-constexpr Vec3 kMechSeat{0, -1.22f, 0};  ///< Under the main hero, whose origin is held 1.08 above the ground.
+constexpr Vec3 kMechSeat{0, -1.22f, 0};  ///< Under the main hero, whose origin is held 1.08 above its feet.
 constexpr Vec3 kCameraPointRiding{-0.07f, 3.66f, 3.23f};
 constexpr Vec3 kCameraPointOnFoot{-0.023f, 1.215f, 0.762f};
 constexpr float kMechLeftAhead = 2;
-constexpr float kMechOriginBelowGround = 0.14f;
+constexpr float kMechOriginBelowFeet = 0.14f;
 
 // The orbiting view has no shots of its own for the mech, so it stands back from it and looks over its shoulder.
 constexpr float kOrbitDistanceRiding = 15;
@@ -70,10 +69,10 @@ Ref<IsCtrl> mechInReach() {
     return mech ? mech->find<IsCtrl>() : nullptr;
 }
 
-/// Where the mech goes under the hero: on the ground, whatever the height of the hero's origin.
+/// Where the mech goes under the hero, so that it stands where the hero stands. The other heroes' origins are at
+/// their feet.
 Vec3 mechSeat() {
-    const std::optional<Hit> ground = groundUnder(hero().position());
-    return ground ? -kUp * (ground->distance + kMechOriginBelowGround) : kMechSeat;
+    return hero().find<Player::PlayerMove>() ? kMechSeat : -kUp * kMechOriginBelowFeet;
 }
 
 /// A flyer that boards in the air comes down in the mech.
