@@ -11,7 +11,6 @@
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/main_hero/mover.h"
-#include "game/heroes/modular/flyer.h"
 #include "game/ui/cool_down.h"
 #include "game/world/hud/city_hud.h"
 
@@ -75,9 +74,11 @@ Vec3 mechSeat() {
     return hero().find<Player::PlayerMove>() ? kMechSeat : -kUp * kMechOriginBelowFeet;
 }
 
-/// A flyer that boards in the air comes down in the mech.
-void land() {
-    if (const auto flyer = hero().find<Modularity::ZAVAEventCtrl>()) flyer->ChangeMove();
+/// A flyer that boards in the air comes down in the mech, as by its own button, which also puts its flight controls
+/// away. They show only in flight.
+void land(const SceneObject& hud) {
+    const Ref<SceneObject> landing = hud.findChild("FitBord/InFlight/Land");
+    if (landing && landing->active()) landing->get<Button>().onClick();
 }
 
 }  // namespace
@@ -129,7 +130,7 @@ void MainPanel::OnUPISBtnDown() {
     if (!mech) return;
     buttonObject(kBoardMech).hide();
     hero().findBelow<Figure>()->setEnabled(false);
-    land();
+    land(object());
     GameManager::Instance().isdrive = true;
     mech->setParent(hero());
     mech->setLocalPosition(mechSeat());
