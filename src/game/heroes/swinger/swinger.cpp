@@ -96,8 +96,8 @@ void SPROEEventCtrl::walkMech(const Vec3& stick) {
     if (isClimb) leaveWall();
     const bool moves = stick.x != 0 || stick.y != 0;
     const bool runs = std::abs(stick.x) > kRunningDeflection || std::abs(stick.y) > kRunningDeflection;
-    GameManager::Instance().IS->get<Animator>().setWhole("Speed",
-                                                         !moves ? kMechResting : (runs ? kMechRunning : kMechWalking));
+    const MechGait gait = !moves ? kMechResting : (runs ? kMechRunning : kMechWalking);
+    GameManager::Instance().IS->get<Animator>().setWhole("Speed", gait);
     if (moves) run(stick);
     m_animator->setNumber("Speed", 0);  // Its own figure is hidden, and its steps would sound.
     IsOnGround();
