@@ -75,6 +75,15 @@ void HulkEventCtrl::onFirstRun() {
     logDebug("更换皮肤");
 }
 
+void HulkEventCtrl::onFrame() {
+    IdleChange();
+    stowLoad();
+}
+
+void HulkEventCtrl::stowLoad() const {
+    if (const Ref<SceneObject> load = holdGameObject->HasGrabable) load->setShown(!ridesMech());
+}
+
 void HulkEventCtrl::IdleChange(float IdleType) {
     hulkAnimCtrl->SetAnim("IdleType", IdleType);
 }

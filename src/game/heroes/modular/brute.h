@@ -70,7 +70,9 @@ public:
 
 private:
     void onFirstRun() override;
-    void onFrame() override { IdleChange(); }
+    void onFrame() override;
+    /// A load still in hand when the brute boards the mech stays there, out of sight, until it leaves.
+    void stowLoad() const;
 
     bool isArmed() const { return fitType == FitType::持有道具; }
     void strike(SceneObject& victim);
