@@ -47,6 +47,19 @@ TEST_F(AimLayer, LocksTheNearestTargetInTheBox) {
     }
 }
 
+TEST_F(AimLayer, AHeroWithoutAGunLocksAndSeesTheSightOnlyInTheMech) {
+    stageTargets("- {name: A, tag: Enemy, at: [1, 0, 10]}");
+    SecoundUi& sight = the<SecoundUi>();
+    sight.crosshairsFollowDis = 0;
+    sight.mechOnly = {sight.areaImg};
+    for (const bool riding : {false, true, false}) {
+        GameManager::Instance().isdrive = riding;
+        frames();
+        EXPECT_EQ(locked(), riding ? "A" : "") << riding;
+        EXPECT_EQ(sight.areaImg->shown(), riding);
+    }
+}
+
 TEST_F(AimLayer, TheCrosshairFollowsTheTargetUntilItDiesOrTheLaserRuns) {
     stageTargets("- {name: A, tag: Enemy, at: [1, 0, 10], components: {Modularity.ArticalTag: {}}}");
     const SceneObject& crosshair = the<SecoundUi>().object().child("zhunXin");

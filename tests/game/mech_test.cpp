@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "game/combat/shots/mech_missile.h"
+#include "game/combat/shots/rocket.h"
 #include "game/core/target_tag.h"
 #include "support/firing_range.h"
 
@@ -116,6 +117,36 @@ TEST_F(MechOnTheRange, AHostileMissileThatTouchesTwoThingsStrikesOnce) {
         "components: {ISBullect: {isPlayer: false}, BoxCollider: {enabled: true}}}");
     frames(3);
     EXPECT_EQ(healthLost(), 50);
+}
+
+TEST_F(MechOnTheRange, ItsOwnSkillComponentNeitherFiresNorScrapsTheHerosDrones) {
+    rangeWithOwnMech(dummy("Tank", 0, 20, "Enemy", "坦克"));
+    skills().specialSkillType = SpecialSkillType::机器人;  // The hero's: drones, and no rockets of its own.
+    seconds(1);
+    ASSERT_EQ(state().liaoJiList.count(), 3);
+    state().outPos = named("Tank");
+    state().isLoackEnemy = true;
+    seconds(5);
+    EXPECT_EQ(state().liaoJiList.count(), 3);
+    EXPECT_EQ(howMany<RocketMoce>(), 0);
+    EXPECT_EQ(state().player, Ref(named("Hero")));
+}
+
+TEST_F(MechOnTheRange, AHostileMissileBurstsOnAnythingButThePlayer) {
+    const struct {
+        float z;  // The hero stands at 0, and a foe at 10.
+        bool hitsFoe;
+    } strikes[] = {{0, false}, {10, true}};
+    for (const auto& strike : strikes) {
+        range(dummy("Foe", 0, 10) + fmt::format(R"(
+- {{use: templates/combat/mech/missile, at: [0, 0.1, {}], components: {{ISBullect: {{isPlayer: false}}, BoxCollider: {{enabled: true}}}}}})",
+                                                strike.z));
+        frames(3);
+        EXPECT_EQ(howMany<ISBullect>(), 0);
+        EXPECT_EQ(healthLost(), 50);
+        EXPECT_EQ(static_cast<bool>(findNamed("Fx_怪死亡爆炸")), strike.hitsFoe) << strike.z;
+        EXPECT_EQ(hitsOn("Foe"), strike.hitsFoe ? List<int>{90} : List<int>{}) << strike.z;
+    }
 }
 
 }  // namespace

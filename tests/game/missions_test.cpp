@@ -73,6 +73,7 @@ TEST_F(Missions, AStoryPlaceIsReachedWithinTwentyAndAnUnknownLevelIsTheFirst) {
 TEST_F(Missions, EveryStoryFightLastsUntilItsWholeSquadIsGone) {
     for (const auto& [level, enemies] : {std::pair{1, 6}, {2, 3}, {3, 7}, {4, 8}}) {
         openStory(level);
+        state().isdrive = true;  // Level 2 has the hero board the mech before its fight.
         seconds(6);
         EXPECT_EQ(squad().enemyList.count(), enemies) << level;
         EXPECT_FALSE(isComplete()) << level;
@@ -81,7 +82,7 @@ TEST_F(Missions, EveryStoryFightLastsUntilItsWholeSquadIsGone) {
     }
 }
 
-TEST_F(Missions, TheStoryWaitsForAMechThatIsThereToBeBoarded) {
+TEST_F(Missions, TheStoryWaitsForTheMechToBeBoarded) {
     open(GameType::GTA_GAME, 2, "- include: scenes/city/story\n- include: scenes/city/mech");
     seconds(3);
     sendSquadAway();

@@ -128,6 +128,29 @@ TEST_F(Brute, InAMechItWalksTheMechWithoutTurning) {
     EXPECT_EQ(hero().angles().y, 0);
 }
 
+TEST_F(Brute, ALoadInHandWaitsOutOfSightWhileItRidesTheMech) {
+    yard("brute", pole("Pole", 1, 2) + "\n- {use: templates/combat/mech/boardable, at: [0, -0.14, -30]}");
+    grab();
+    state().IS = named("Mech");
+    for (const bool riding : {true, false}) {
+        state().isdrive = riding;
+        frames();
+        EXPECT_EQ(named("Pole").shown(), !riding);
+        EXPECT_EQ(hands().HasGrabable, Ref(named("Pole")));
+    }
+}
+
+TEST_F(Brute, ItsStepsCutShortTheLaserOfTheMechInReach) {
+    yard("brute", "\n- {use: templates/combat/mech/boardable, at: [0, -0.14, -30]}");
+    PlayerSkillCtrlBase& mechSkills = named("Mech").get<PlayerSkillCtrlBase>();
+    state().IS = named("Mech");
+    the<PlayerMoveCtrl>().Move({0, 0, 0});
+    EXPECT_EQ(mechSkills.layzerTime, 10);
+    the<PlayerMoveCtrl>().Move({0.3f, 0.3f, 0});
+    EXPECT_EQ(mechSkills.layzerTime, 0);
+    EXPECT_EQ(hero().get<PlayerSkillCtrlBase>().layzerTime, 0);
+}
+
 class Flyer : public HeroYard {
 protected:
     void SetUp() override { yard("flyer", dummy("Foe", 20, 0) + dummy("Passer", -20, 0, "Enemy", "NPC")); }

@@ -171,4 +171,27 @@ TEST_F(Swinger, TheLineArchesReusesItsCollidersAndHidesItself) {
     EXPECT_FALSE(line.object().shown());
 }
 
+TEST_F(Swinger, InAMechItWalksTheMechAndNeitherJumpsFightsSwingsNorClimbs) {
+    yard("swinger", "- {use: templates/combat/mech/boardable, at: [0, -0.14, -40]}");
+    seconds(0.5f);
+    state().IS = named("Mech");
+    state().isdrive = true;
+    // Unlike on foot, a stick with one axis at rest walks too.
+    for (const auto& [stick, gait] : {std::pair{Vec2(0.3f, 0), 1}, {Vec2(0.01f, 1), 2}, {Vec2(0), 0}}) {
+        swinger().Move({stick, 0});
+        EXPECT_EQ(named("Mech").get<Animator>().whole("Speed"), gait) << stick.x << ", " << stick.y;
+    }
+    EXPECT_GT(hero().position().z, 0.1f);
+
+    for (const char* key : {"Space", "J", "K"}) holdKey(key, 0.1f);
+    swinger().OnJump();
+    swinger().OnFitClick();
+    swinger().IsFlyOnclick();
+    EXPECT_FALSE(swinger().isJump || animator().flag("Fit") || state().isFly);
+
+    hero().setPosition({0, 2, 11.5f});  // In the air before the wall: on foot, it would take hold.
+    frames(2);
+    EXPECT_FALSE(swinger().isClimb);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/mixer.h"
 #include "engine/canvas/label.h"
 #include "engine/content/registry.h"
@@ -58,6 +59,13 @@ std::string distanceOf(Names targets) {
     return floatText(findTarget(targets[0]).distanceTo(findTarget(targets[1])));
 }
 
+std::string parameterOf(Names arguments) {
+    const SceneObject& object = findTarget(arguments[0]);
+    const Ref<Animator> animator = object.find<Animator>();
+    if (!animator) fault(object.path() + " has no animator");
+    return floatText(animator->number(arguments[1]));
+}
+
 /// A VALUE that is no field. One without arguments is written without brackets.
 struct Reading {
     std::string_view name;
@@ -74,6 +82,7 @@ constexpr Reading kReadings[] = {
     {"y", 1, coordinateOf<1>},
     {"z", 1, coordinateOf<2>},
     {"distance", 2, distanceOf},
+    {"param", 2, parameterOf},
     {"pref", 1, [](Names key) { return preferences().get(key[0]); }},
     {"scene", 0, [](Names) { return scenes().current(); }},
     {"timeScale", 0, [](Names) { return floatText(timeScale()); }},

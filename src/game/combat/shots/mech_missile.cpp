@@ -11,7 +11,8 @@ constexpr int kHostileDamage = 50;
 constexpr int kWithExplosion = 2;
 constexpr float kExplosionTime = 2;
 
-bool isFriendly(const SceneObject& struck) {
+/// The player, its shots and its mech.
+bool isOnPlayersSide(const SceneObject& struck) {
     return struck.hasTag("Player") || struck.hasTag("Bullects") || struck.hasTag("IS");
 }
 
@@ -31,18 +32,23 @@ void ISBullect::RemoveThis() {
 }
 
 bool ISBullect::burstOn(const SceneObject& struck) {
-    if (hasStruck_ || (isPlayer && isFriendly(struck))) return false;
+    const bool playersSide = isOnPlayersSide(struck);
+    if (hasStruck_ || (isPlayer && playersSide)) return false;
     hasStruck_ = true;
-    logDebug("Player{}", struck.name());
+    // A hostile one hurts the player whatever it strikes, and bursts only on what is not on the player's side.
     if (!isPlayer) GameManager::Instance().HPChange(kHostileDamage);
-    if (bulletIndex == kWithExplosion) {
-        SceneObject& explosion = object().child("Fx_怪死亡爆炸");
-        explosion.setParent(nullptr);
-        explosion.show();
-        explosion.removeAfter(kExplosionTime);
-    }
+    if (!playersSide) burst(struck);
     RemoveThis();
     return true;
+}
+
+void ISBullect::burst(const SceneObject& struck) {
+    logDebug("Player{}", struck.name());
+    if (bulletIndex != kWithExplosion) return;
+    SceneObject& explosion = object().child("Fx_怪死亡爆炸");
+    explosion.setParent(nullptr);
+    explosion.show();
+    explosion.removeAfter(kExplosionTime);
 }
 
 void ISBullect::onContactBegin(const Contact& contact) {

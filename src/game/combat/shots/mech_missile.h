@@ -3,7 +3,7 @@
 #include "game/combat/shots/homing.h"
 
 /// The mech's missile, and the drones' shot: it hurts what it strikes. A hostile one hurts the player, whatever it
-/// hits.
+/// hits, and strikes the player without a burst.
 class ISBullect : public HomingFlight {
 public:
     int dimage = 0;
@@ -17,6 +17,8 @@ private:
     void onTriggerEnter(Collider& other) override;
     /// False if it flies on, or has struck already.
     bool burstOn(const SceneObject& struck);
+    /// Leaves its explosion there, if it has one.
+    void burst(const SceneObject& struck);
     void RemoveThis();
 
     bool hasStruck_ = false;

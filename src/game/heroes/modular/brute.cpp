@@ -11,6 +11,7 @@
 #include "game/core/target_tag.h"
 #include "game/heroes/modular/animator_adapters.h"
 #include "game/heroes/modular/grab_reach.h"
+#include "game/heroes/riding.h"
 #include "game/heroes/stick_mover.h"
 #include "game/util/facing.h"
 
@@ -75,6 +76,15 @@ void HulkEventCtrl::onFirstRun() {
     logDebug("更换皮肤");
 }
 
+void HulkEventCtrl::onFrame() {
+    IdleChange();
+    stowLoad();
+}
+
+void HulkEventCtrl::stowLoad() const {
+    if (const Ref<SceneObject> load = holdGameObject->HasGrabable) load->setShown(!ridesMech());
+}
+
 void HulkEventCtrl::IdleChange(float IdleType) {
     hulkAnimCtrl->SetAnim("IdleType", IdleType);
 }
@@ -91,6 +101,7 @@ void HulkEventCtrl::IdleChange() {
 // Blows
 
 void HulkEventCtrl::OnFitClick() {
+    if (ridesMech()) return;
     hulkAnimCtrl->SetAnim("FitType", blowNumber(fitType));
     if (isArmed()) makeHeldObjectHarmful(true);
     isFit = 0;
@@ -158,11 +169,11 @@ void HulkEventCtrl::strike(SceneObject& victim) {
 // Grabbing and throwing
 
 void HulkEventCtrl::OnCatchBtnClick() {
-    hulkAnimCtrl->SetAnim("Pick");
+    if (!ridesMech()) hulkAnimCtrl->SetAnim("Pick");
 }
 
 void HulkEventCtrl::OnThrowBtnClick() {
-    hulkAnimCtrl->SetAnim("PickDown");
+    if (!ridesMech()) hulkAnimCtrl->SetAnim("PickDown");
 }
 
 void HulkEventCtrl::OnPick() {

@@ -70,7 +70,9 @@ public:
 
 private:
     void onFirstRun() override;
-    void onFrame() override { IdleChange(); }
+    void onFrame() override;
+    /// A load still in hand when the brute boards the mech stays there, out of sight, until it leaves.
+    void stowLoad() const;
 
     /// In a car: it neither strikes nor grabs nor throws.
     bool isSeated() const;

@@ -8,6 +8,7 @@
 #include "game/core/target_tag.h"
 #include "game/heroes/modular/animator_adapters.h"
 #include "game/heroes/modular/mover.h"
+#include "game/heroes/riding.h"
 #include "game/util/facing.h"
 
 namespace Modularity {
@@ -86,7 +87,7 @@ void ZAVAEventCtrl::OffFire() {
 
 void ZAVAEventCtrl::MoveVer(float move) {
     // The rise is per call, so a button that is still held when a panel pauses the game would fly on.
-    if (frameTime() == 0 || playerMoveCtrl->seated) return;
+    if (frameTime() == 0 || playerMoveCtrl->seated || ridesMech()) return;
     if (addSpeed <= kFullThrust) addSpeed += frameTime() * (kThrustGrowth + kThrustFeedback * addSpeed);
 
     PlayerMoveCtrl& mover = *playerMoveCtrl;

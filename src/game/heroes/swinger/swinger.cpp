@@ -5,6 +5,7 @@
 #include "engine/platform/input.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/footing.h"
+#include "game/heroes/riding.h"
 #include "game/heroes/swinger/climb.h"
 #include "game/util/facing.h"
 
@@ -22,6 +23,9 @@ constexpr float kPullPerPhase = -4;
 constexpr float kStandingGap = 0.2f;  ///< Ground this near is stood on.
 constexpr float kFallingGap = 2;      ///< Without ground this near, it no longer seems to run.
 constexpr float kFallSpeed = 9;
+
+enum MechGait { kMechResting, kMechWalking, kMechRunning };
+constexpr float kRunningDeflection = 0.4f;  ///< Of the stick, on either axis.
 
 }  // namespace
 
@@ -43,8 +47,8 @@ void SPROEEventCtrl::onFrame() {
     if (seated) return;
     IsOnGround();
     if (object().position().y < 0) object().setPosition(flat(object().position()));
-    if (timeScale() > 0) readKeys();
-    ChooseForwardHasObj();
+    if (timeScale() > 0 && !ridesMech()) readKeys();
+    if (!ridesMech()) ChooseForwardHasObj();
     m_animator->setFlag("Falling", !groundUnder(object().position(), kAllLayers, kFallingGap));
 }
 
@@ -57,7 +61,9 @@ void SPROEEventCtrl::readKeys() {
 // Running and falling
 
 void SPROEEventCtrl::Move(Vec3 stick) {
-    if (seated || m_animator->flag("Fit")) return;
+    if (seated) return;
+    if (ridesMech()) return walkMech(stick);
+    if (m_animator->flag("Fit")) return;
     const bool isReleased = stick.x == 0 || stick.y == 0;
     if (isReleased && isClimb) {
         freeClimb->Tick(Vec2(0));
@@ -87,6 +93,18 @@ void SPROEEventCtrl::run(const Vec3& stick) {
     m_animator->setNumber("Speed", 1);
 }
 
+/// The mech walks wherever the stick points, as the other heroes walk it, and its own walk follows the stick's gait.
+void SPROEEventCtrl::walkMech(const Vec3& stick) {
+    if (isClimb) leaveWall();
+    const bool moves = stick.x != 0 || stick.y != 0;
+    const bool runs = std::abs(stick.x) > kRunningDeflection || std::abs(stick.y) > kRunningDeflection;
+    const MechGait gait = !moves ? kMechResting : (runs ? kMechRunning : kMechWalking);
+    GameManager::Instance().IS->get<Animator>().setWhole("Speed", gait);
+    if (moves) run(stick);
+    m_animator->setNumber("Speed", 0);  // Its own figure is hidden, and its steps would sound.
+    IsOnGround();
+}
+
 void SPROEEventCtrl::IsOnGround() {
     if (isClimb) return;
     const float seconds = frameTime();
@@ -110,7 +128,7 @@ void SPROEEventCtrl::RotationTo(Vec3 pos) {
 // Jumping
 
 void SPROEEventCtrl::OnJump() {
-    if (GameManager::Instance().isFly || isJump) return;
+    if (GameManager::Instance().isFly || isJump || ridesMech()) return;
     if (isClimb) {
         leaveWall();
         object().moveBy(-object().forward() * kWallJumpBack);
@@ -143,7 +161,7 @@ void SPROEEventCtrl::calmAnimator() {
 
 void SPROEEventCtrl::OnFitClick() {
     // No blow can play on a wall, so nothing would end it there.
-    if (GameManager::Instance().isFly || isClimb) return;
+    if (GameManager::Instance().isFly || isClimb || ridesMech()) return;
     isFit = true;
     m_animator->setFlag("Fit", true);
     m_animator->setNumber("Speed", 0);

@@ -83,6 +83,7 @@ private:
     void readKeys();
     bool isFreeToRun() const;
     void run(const Vec3& stick);
+    void walkMech(const Vec3& stick);
     void calmAnimator();
 
     // Walls: swinger_walls.cpp

@@ -10,6 +10,7 @@
 #include "game/combat/damage.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/footing.h"
+#include "game/heroes/riding.h"
 #include "game/heroes/swinger/climb.h"
 #include "game/heroes/swinger/swinger.h"
 #include "game/heroes/swinger/web_line.h"
@@ -38,7 +39,7 @@ void setViewDistance(float distance) {
 }  // namespace
 
 void SPROEEventCtrl::IsFlyOnclick() {
-    if (!std::exchange(isCountinue, false)) return;
+    if (ridesMech() || !std::exchange(isCountinue, false)) return;
     start(WaitSecound());
     if (!CenterPointHit()) return;
 

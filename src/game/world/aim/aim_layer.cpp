@@ -20,7 +20,7 @@ constexpr float kGlideSeconds = 0.2f;
 }  // namespace
 
 void SecoundUi::describe(Description<SecoundUi>& d) {
-    SETTINGS(d, Arear, areaImg, crosshairsVerPos, crosshairsHorPos, crosshairsFollowDis);
+    SETTINGS(d, Arear, areaImg, crosshairsVerPos, crosshairsHorPos, crosshairsFollowDis, mechFollowDis, mechOnly);
     SETTINGS(d, kuangTrans, localSgin, posOF, bornEnemyGroup, tartgetPos);
     STATE(d, _enemptyListC, outPoint, oldDis);
     OPERATIONS(d, SetArea, trackSquad, ShowUIOutLine, HiedUIOutLine);
@@ -37,6 +37,7 @@ void SecoundUi::onFrame() {
     const Ref<Camera> camera = mainCamera();
     if (!game.player || !camera) return;
 
+    for (const Ref<SceneObject>& part : mechOnly) part->setShown(game.isdrive);
     castAimRay(*camera);
     oldDis = nearestCandidate(*camera, *game.player);
     placeCrosshair();
@@ -54,12 +55,13 @@ void SecoundUi::castAimRay(const Camera& camera) {
 
 Ref<SceneObject> SecoundUi::nearestCandidate(const Camera& camera, const SceneObject& hero) const {
     Ref<SceneObject> nearest;
-    float least = crosshairsFollowDis;
+    const float reach = GameManager::Instance().isdrive ? mechFollowDis : crosshairsFollowDis;
+    float least = reach;
     for (const char* tag : {"Enemy", "Car"}) {
         for (const Ref<SceneObject>& target : findAllTagged(tag)) {
             // Of two that are equally near, the later wins.
             const float away = target->distanceTo(hero);
-            if (away >= crosshairsFollowDis || away > least || !isCandidate(*target, camera)) continue;
+            if (away >= reach || away > least || !isCandidate(*target, camera)) continue;
             nearest = target;
             least = away;
         }

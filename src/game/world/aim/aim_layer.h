@@ -17,11 +17,13 @@ namespace BaseMonoManager {
 /// GameManager. It also marks where the mission's goals are.
 class SecoundUi : public Component {
 public:
-    Vec2 Arear{0.8f};                ///< The share of the view outside the lock box, half of it on each side.
-    Ref<SceneObject> areaImg;        ///< The box's frame: two horizontal bars, then two vertical ones.
-    float crosshairsVerPos = 0;      ///< Pixels from the screen's centre; the aim ray goes along.
-    float crosshairsHorPos = 0;      ///< The same for the crosshair alone.
-    float crosshairsFollowDis = 50;  ///< Only what is nearer to the hero can be locked.
+    Vec2 Arear{0.8f};                 ///< The share of the view outside the lock box, half of it on each side.
+    Ref<SceneObject> areaImg;         ///< The box's frame: two horizontal bars, then two vertical ones.
+    float crosshairsVerPos = 0;       ///< Pixels from the screen's centre; the aim ray goes along.
+    float crosshairsHorPos = 0;       ///< The same for the crosshair alone.
+    float crosshairsFollowDis = 50;   ///< Only what is nearer to the hero can be locked ...
+    float mechFollowDis = 50;         ///< ... or than this while it rides the mech, whose gun every hero can aim.
+    List<Ref<SceneObject>> mechOnly;  ///< What of the sight a hero without a gun sees only in the mech.
 
     Ref<SceneObject> kuangTrans;       ///< Its children are the markers, each with an image and a label.
     List<Asset<Sprite>> localSgin;     ///< A marker at the screen's edge, and one on its object.

@@ -72,8 +72,11 @@ private:
     void HideMession();
     void markSwitch(ButtonIndex index, bool right) const;
     void showControlsFor(bool riding) const;
+    /// Frames the mech that is given, or else the hero on foot.
+    void frameRide(Ref<SceneObject> mech);
 
     Subscriptions subscriptions_;
+    Vec2 onFootView_{0};  ///< The orbiting view's distance and height before the ride.
 };
 
 }  // namespace BaseMonoManager::Panel

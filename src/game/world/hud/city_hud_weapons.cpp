@@ -1,9 +1,11 @@
 // The city HUD's buttons for the hero's weapons and for the mech.
 
 #include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/canvas/button.h"
 #include "engine/render/figure.h"
+#include "game/camera/orbit_camera.h"
 #include "game/combat/mech/mech.h"
 #include "game/combat/skills/hero_skills.h"
 #include "game/core/audio_manager.h"
@@ -21,10 +23,15 @@ constexpr int kCoolDownSteps = 50;
 constexpr float kCoolDownStepSeconds = 0.01f;
 
 // Relative to the hero.
-constexpr Vec3 kMechSeat{0, -1.22f, 0};
+constexpr Vec3 kMechSeat{0, -1.22f, 0};  ///< Under the main hero, whose origin is held 1.08 above its feet.
 constexpr Vec3 kCameraPointRiding{-0.07f, 3.66f, 3.23f};
 constexpr Vec3 kCameraPointOnFoot{-0.023f, 1.215f, 0.762f};
 constexpr float kMechLeftAhead = 2;
+constexpr float kMechOriginBelowFeet = 0.14f;
+
+// The orbiting view has no shots of its own for the mech, so it stands back from it and looks over its shoulder.
+constexpr float kOrbitDistanceRiding = 15;
+constexpr float kOrbitHeightRiding = 6;
 
 SceneObject& hero() {
     return *GameManager::Instance().player;
@@ -61,13 +68,38 @@ Ref<IsCtrl> mechInReach() {
     return mech ? mech->find<IsCtrl>() : nullptr;
 }
 
-/// Frames the mech that is given, or else the hero on foot.
-void frameRide(Ref<SceneObject> mech) {
-    findNamed("LensrigGroup")->get<CameraRig>().animator = mech ? mech->find<Animator>() : nullptr;
-    findNamed("Camerarole")->setLocalPosition(mech ? kCameraPointRiding : kCameraPointOnFoot);
+/// Where the mech goes under the hero, so that it stands where the hero stands. The other heroes' origins are at
+/// their feet.
+Vec3 mechSeat() {
+    return hero().find<Player::PlayerMove>() ? kMechSeat : -kUp * kMechOriginBelowFeet;
+}
+
+/// A flyer that boards in the air comes down in the mech, as by its own button, which also puts its flight controls
+/// away. They show only in flight.
+void land(const SceneObject& hud) {
+    const Ref<SceneObject> landing = hud.findChild("FitBord/InFlight/Land");
+    if (landing && landing->active()) landing->get<Button>().onClick();
 }
 
 }  // namespace
+
+void MainPanel::frameRide(Ref<SceneObject> mech) {
+    if (const Ref<SceneObject> rig = findNamed("LensrigGroup")) {
+        rig->get<CameraRig>().animator = mech ? mech->find<Animator>() : nullptr;
+        findNamed("Camerarole")->setLocalPosition(mech ? kCameraPointRiding : kCameraPointOnFoot);
+        return;
+    }
+    const Ref<CameraFollow> orbit = mainCamera()->object().find<CameraFollow>();
+    if (!orbit) return;
+    if (mech) {
+        onFootView_ = {orbit->distance, orbit->height};
+        orbit->distance = kOrbitDistanceRiding;
+        orbit->height = kOrbitHeightRiding;
+    } else {
+        orbit->distance = onFootView_.x;
+        orbit->height = onFootView_.y;
+    }
+}
 
 void MainPanel::OnFitSwichBtnDown() {
     const bool toLaser = puTongFitType == NormalSkillType::加特林;
@@ -98,9 +130,10 @@ void MainPanel::OnUPISBtnDown() {
     if (!mech) return;
     buttonObject(kBoardMech).hide();
     hero().findBelow<Figure>()->setEnabled(false);
+    land(object());
     GameManager::Instance().isdrive = true;
     mech->setParent(hero());
-    mech->setLocalPosition(kMechSeat);
+    mech->setLocalPosition(mechSeat());
     mech->setLocalRotation(kNoRotation);
     frameRide(mech);
     showControlsFor(true);
@@ -122,7 +155,7 @@ void MainPanel::showControlsFor(bool riding) const {
     object().child("IsFit").setShown(riding);
     buttonObject(kSuperPower).setShown(!riding);
     object().child("FitBord").setShown(!riding);
-    object().child("FlyBord").setShown(!riding);
+    if (const Ref<SceneObject> flight = object().findChild("FlyBord")) flight->setShown(!riding);  // The main hero's.
 }
 
 void MainPanel::OnRocketIsBtnDown() {

@@ -100,8 +100,7 @@ void StoryGameCtrl::openTask() const {
 bool StoryGameCtrl::isDone(const Code& code) const {
     const GameManager& game = GameManager::Instance();
     if (code.isFight()) return game.isStaratMession && squad().enemyList.empty();
-    // Only the main hero's city has a mech, and the others would wait for good.
-    if (code.messionType == MessionType::抢夺目标点车辆) return game.isdrive || !findTagged("IS");
+    if (code.messionType == MessionType::抢夺目标点车辆) return game.isdrive;
     // In a longer level the place only says where the squad gathers.
     return level().messionCode.count() > 1 || game.player->distanceTo(destination()) < kArrivalDistance;
 }
