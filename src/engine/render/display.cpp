@@ -45,6 +45,8 @@ struct Display::Inner {
         std::optional<RenderTarget> target;
         bool odd = false;
         bool due = true;
+        bool shown = false;    ///< Its texture holds a picture.
+        bool waiting = false;  ///< It has been drawn, but its texture not yet filled from the drawing.
     };
 
     explicit Inner(const std::optional<WindowOptions>& options) : window(windowSize(), options), onScreen(options) {}
@@ -53,7 +55,7 @@ struct Display::Inner {
     void paint(const std::function<void()>& bindTarget, bool fresh) {
         const Ref<Camera> camera = screenCamera();
         canvases.prepare(camera ? &*camera : nullptr, pictureRequests(fresh));
-        paintCameraPictures();
+        paintCameraPictures(fresh);
         if (camera) {
             scene.draw(*camera, windowSize(), bindTarget);
             canvases.paintWorld();
@@ -82,7 +84,9 @@ struct Display::Inner {
                 const glm::ivec2 size = glm::ceil(camera.picture * service<Screen>().magnification());
                 if (auto earlier = earlierPictures.extract(&camera)) {
                     picture = std::move(earlier.mapped());
-                    picture.due = fresh || picture.odd == oddFrame || picture.target->size() != size;
+                    const bool resized = picture.target->size() != size;
+                    picture.due = fresh || picture.odd == oddFrame || resized;
+                    if (resized) picture.shown = picture.waiting = false;
                 } else {
                     picture.odd = std::exchange(nextOdd, !nextOdd);
                 }
@@ -92,12 +96,20 @@ struct Display::Inner {
         };
     }
 
-    void paintCameraPictures() {
+    /// Filling a texture from a smoothed drawing waits until the drawing is done. So a picture that already shows is
+    /// filled in the next frame, when its drawing is long done, and until then the one before it shows.
+    void paintCameraPictures(bool fresh) {
         earlierPictures.clear();
         for (auto& [camera, picture] : pictures) {
+            if (std::exchange(picture.waiting, false)) picture.target->resolve();
             if (!std::exchange(picture.due, false)) continue;
             scene.draw(*camera, picture.target->size(), [&] { picture.target->bind(); });
-            picture.target->resolve();
+            if (fresh || !picture.shown) {
+                picture.target->resolve();
+                picture.shown = true;
+            } else {
+                picture.waiting = true;
+            }
         }
     }
 
