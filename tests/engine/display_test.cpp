@@ -47,6 +47,22 @@ TEST_F(Picture, AShadowFollowsWhatCastsItAndGoesWithIt) {
     EXPECT_FALSE(isShaded(4));
 }
 
+TEST_F(Picture, SceneryKeepsItsShadowWhileTheCameraTravelsAndLosesItWhenHidden) {
+    stage(R"(
+        - {name: Air, components: {Atmosphere: {sunAngles: [45, 270, 0]}}}
+        - {name: Eye, tag: MainCamera, at: [0, 40, 0], turn: [90, 0, 0], components: {Camera: {}}}
+        - {name: Floor, components: {ModelRenderer: {model: [{tile: 100}]}}}
+        - {name: Crate, at: [12, 5, 0], components: {ModelRenderer: {model: [{box: 2}]}}})");
+    const auto isShaded = [&] { return colorAt({7, 0, 0}).r < 0.8f; };
+    EXPECT_TRUE(isShaded());
+    // Far enough that the shadows follow over the next frames, and the crate goes while they do.
+    named("Eye").setPosition({-20, 40, 0});
+    for (int picture = 0; picture < 8; ++picture) {
+        if (picture == 2) named("Crate").hide();
+        EXPECT_EQ(isShaded(), picture < 2) << "in picture " << picture;
+    }
+}
+
 TEST_F(Picture, AFigureIsDressedAndFadedByItsMaterial) {
     stage(R"(
         - {name: Eye, tag: MainCamera, at: [0, 0, -5], components: {Camera: {}}}

@@ -39,12 +39,23 @@ void writePng(const std::filesystem::path& file, std::vector<std::uint8_t> pixel
 }  // namespace
 
 struct Display::Inner {
+    /// A camera's picture. On a software renderer each is drawn anew in every other frame, half of them in one frame
+    /// and half in the next, which a figure's motion still shows smoothly.
+    struct Picture {
+        std::optional<RenderTarget> target;
+        bool odd = false;
+        bool due = true;
+        bool shown = false;    ///< Its texture holds a picture.
+        bool waiting = false;  ///< It has been drawn, but its texture not yet filled from the drawing.
+    };
+
     explicit Inner(const std::optional<WindowOptions>& options) : window(windowSize(), options), onScreen(options) {}
 
-    void paint(const std::function<void()>& bindTarget) {
+    /// `fresh` draws every camera's picture anew, rather than half of them.
+    void paint(const std::function<void()>& bindTarget, bool fresh) {
         const Ref<Camera> camera = screenCamera();
-        canvases.prepare(camera ? &*camera : nullptr, pictureRequests());
-        paintCameraPictures();
+        canvases.prepare(camera ? &*camera : nullptr, pictureRequests(fresh));
+        paintCameraPictures(fresh);
         if (camera) {
             scene.draw(*camera, windowSize(), bindTarget);
             canvases.paintWorld();
@@ -55,42 +66,62 @@ struct Display::Inner {
         canvases.paintScreen();
     }
 
-    void paintInto(const RenderTarget& target) {
-        paint([&] { target.bind(); });
+    void paintInto(const RenderTarget& target, bool fresh) {
+        paint([&] { target.bind(); }, fresh);
         target.resolve();
     }
 
-    /// Hands out a target for each live camera's picture that a canvas shows; `paintCameraPictures` fills them.
-    /// A picture that nothing shows this frame is not drawn.
-    CameraPictures pictureRequests() {
+    /// Hands out a target for each live camera's picture that a canvas shows; `paintCameraPictures` fills those that
+    /// are due. A picture that nothing shows this frame is not drawn, and is drawn at once when it shows again.
+    CameraPictures pictureRequests(bool fresh) {
         earlierPictures = std::exchange(pictures, {});
-        return [this](const Camera& camera) -> const gl::Texture* {
+        oddFrame = !oddFrame;
+        return [this, fresh](const Camera& camera) -> const gl::Texture* {
             if (!camera.live() || !camera.drawsPicture()) return nullptr;
             const auto [entry, isNew] = pictures.try_emplace(&camera);
+            Picture& picture = entry->second;
             if (isNew) {
-                if (auto earlier = earlierPictures.extract(&camera)) entry->second = std::move(earlier.mapped());
                 const glm::ivec2 size = glm::ceil(camera.picture * service<Screen>().magnification());
-                fitted(entry->second, size, true);
+                if (auto earlier = earlierPictures.extract(&camera)) {
+                    picture = std::move(earlier.mapped());
+                    const bool resized = picture.target->size() != size;
+                    picture.due = fresh || picture.odd == oddFrame || resized;
+                    if (resized) picture.shown = picture.waiting = false;
+                } else {
+                    picture.odd = std::exchange(nextOdd, !nextOdd);
+                }
+                fitted(picture.target, size, true);
             }
-            return &entry->second->texture();
+            return &picture.target->texture();
         };
     }
 
-    void paintCameraPictures() {
+    /// Filling a texture from a smoothed drawing waits until the drawing is done. So a picture that already shows is
+    /// filled in the next frame, when its drawing is long done, and until then the one before it shows.
+    void paintCameraPictures(bool fresh) {
         earlierPictures.clear();
-        for (auto& [camera, target] : pictures) {
-            scene.draw(*camera, target->size(), [&] { target->bind(); });
-            target->resolve();
+        for (auto& [camera, picture] : pictures) {
+            if (std::exchange(picture.waiting, false)) picture.target->resolve();
+            if (!std::exchange(picture.due, false)) continue;
+            scene.draw(*camera, picture.target->size(), [&] { picture.target->bind(); });
+            if (fresh || !picture.shown) {
+                picture.target->resolve();
+                picture.shown = true;
+            } else {
+                picture.waiting = true;
+            }
         }
     }
 
     GlWindow window;
     bool onScreen;
+    bool oddFrame = false;
+    bool nextOdd = false;  ///< Of the next picture to appear, so that each frame draws about half of them.
     ScenePainter scene;
     CanvasPainter canvases;
     std::optional<RenderTarget> backBuffer;
-    std::map<const Camera*, std::optional<RenderTarget>> pictures;
-    std::map<const Camera*, std::optional<RenderTarget>> earlierPictures;
+    std::map<const Camera*, Picture> pictures;
+    std::map<const Camera*, Picture> earlierPictures;
 };
 
 Display::Display() : inner_(std::make_unique<Inner>(std::nullopt)) {}
@@ -109,12 +140,14 @@ void Display::followWindow() {
 void Display::draw() {
     const bool smooth = !inner_->window.isSoftware();
     if (inner_->onScreen && !smooth) {
-        inner_->paint([] {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glViewport(0, 0, windowSize().x, windowSize().y);
-        });
+        inner_->paint(
+            [] {
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                glViewport(0, 0, windowSize().x, windowSize().y);
+            },
+            false);
     } else {
-        inner_->paintInto(fitted(inner_->backBuffer, windowSize(), smooth));
+        inner_->paintInto(fitted(inner_->backBuffer, windowSize(), smooth), smooth);
         if (inner_->onScreen) inner_->backBuffer->copyToWindow();
     }
     inner_->onScreen ? inner_->window.present() : glFinish();
@@ -122,7 +155,7 @@ void Display::draw() {
 
 void Display::saveScreenshot(const std::filesystem::path& file) {
     const RenderTarget target(windowSize(), true);
-    inner_->paintInto(target);
+    inner_->paintInto(target, true);
     writePng(file, target.pixels(), target.size());
 }
 

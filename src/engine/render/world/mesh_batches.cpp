@@ -22,6 +22,9 @@ namespace {
 using Entry = MeshBatches::Entry;
 
 constexpr GLuint kFirstInstanceInput = 3;
+/// A software renderer starts to fill triangles only when they are flushed to it, and then fills them while it is
+/// handed the next ones. Handing them over in parts of about this many keeps both at work.
+constexpr std::size_t kTrianglesPerFlush = 8000;
 using Instance = std::array<Vec4, 5>;
 
 Instance instanceOf(const DrawList::Piece& piece) {
@@ -90,6 +93,11 @@ void MeshBatches::drawRun(std::span<const Entry> run, std::size_t firstInstance)
     }
     glFrontFace(isMirrored(first) ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run.size()));
+    unflushed_ += indexCount / 3 * run.size();
+    if (unflushed_ >= kTrianglesPerFlush) {
+        glFlush();
+        unflushed_ = 0;
+    }
 }
 
 }  // namespace engine

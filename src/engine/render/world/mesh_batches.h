@@ -27,6 +27,7 @@ private:
 
     std::map<std::pair<const Model*, const Skin*>, Mesh> meshes_;
     gl::Name instances_{glGenBuffers, glDeleteBuffers};
+    std::size_t unflushed_ = 0;  ///< Triangles handed over since the last flush.
 };
 
 }  // namespace engine

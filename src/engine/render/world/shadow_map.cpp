@@ -1,6 +1,7 @@
 #include "engine/render/world/shadow_map.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <unordered_set>
 
 #include "engine/camera/frustum.h"
 #include "engine/render/atmosphere.h"
@@ -16,12 +17,17 @@ namespace {
 
 constexpr int kSize = 3072;
 constexpr float kDepthReach = 250;  ///< Toward the sun and away from it.
-// As shares of the shadow range: how far the map lies ahead of the camera, and how far it may lag before it follows.
+// As shares of the shadow range: how far the map lies ahead of the camera, how far it may lag before the scenery is
+// drawn for a new place, and how far before it must be there at once.
 constexpr float kLead = 0.3f;
-constexpr float kSlack = 0.25f;
+constexpr float kSlack = 0.2f;
+constexpr float kMostSlack = 0.4f;
+constexpr int kMoveFrames = 6;           ///< The scenery for a new place is drawn over about this many frames.
 constexpr int kMostNewcomers = 40;       ///< Scenery that has appeared counts as moving until there is this much.
 constexpr float kLeastTexels = 2;        ///< Smaller shapes cast no shadow.
 constexpr float kLeastMoverPixels = 20;  ///< Nor does a mover that looks smaller, from corner to corner.
+/// Nor do a mover's shapes that the picture leaves out for their size, as the model painter does.
+constexpr float kLeastMoverShapePixels = 4;
 constexpr float kMoverShadowLength = 8;  ///< One this far outside the view may still cast its shadow into it.
 
 constexpr std::string_view kVertexSource = R"(
@@ -31,6 +37,25 @@ void main() {
 }
 )";
 
+/// Joins those that overlap where that covers no more than the two did apart.
+template <class Rect>
+std::vector<Rect> merged(std::vector<Rect> rects) {
+    std::erase_if(rects, [](const Rect& rect) { return rect.empty(); });
+    for (bool joinedAny = true; joinedAny;) {
+        joinedAny = false;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = rects.size() - 1; j > i; --j) {
+                const Rect both = rects[i].joined(rects[j]);
+                if (both.area() > rects[i].area() + rects[j].area()) continue;
+                rects[i] = both;
+                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                joinedAny = true;
+            }
+        }
+    }
+    return rects;
+}
+
 }  // namespace
 
 ShadowMap::Layer::Layer() : depth(glm::ivec2(kSize), GL_DEPTH_COMPONENT16) {
@@ -39,74 +64,166 @@ ShadowMap::Layer::Layer() : depth(glm::ivec2(kSize), GL_DEPTH_COMPONENT16) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.id(), 0);
 }
 
+bool ShadowMap::Rect::overlaps(const Rect& other) const {
+    return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+}
+
+ShadowMap::Rect ShadowMap::Rect::joined(const Rect& other) const {
+    if (empty()) return other;
+    if (other.empty()) return *this;
+    return {glm::min(low, other.low), glm::max(high, other.high)};
+}
+
 ShadowMap::ShadowMap(MeshBatches& meshes)
     : meshes_(meshes), program_(std::string(MeshBatches::kInputs).append(kVertexSource), "void main() {}") {}
 
 void ShadowMap::update(const View& view) {
-    const bool moved = aim(view);
-    const Frustum area(worldToClip_);
-    Casters casters;
+    const Aim wanted = aimFor(view);
+    const bool relit = wanted.range != aim_.range || wanted.sunAngles != aim_.sunAngles;
+    const bool elsewhere = relit || distance(wanted.center, aim_.center) >= kMostSlack * wanted.range;
+    if (elsewhere) {
+        move_.reset();
+        aim_ = wanted;
+    } else if (move_ && move_->done) {
+        finishMove();
+    }
+    const Casters casters = gather(view, aim_);
     Casters scenery;
-    roster<Renderer>().forEach([&](const Renderer& renderer) {
-        if (!renderer.castsShadow || !renderer.material.isSolid() || !view.sees(renderer.object().layer())) return;
-        if (!area.touches(renderer.bounds())) return;
-        casters.push_back(&renderer);
-        if (renderer.isScenery()) scenery.push_back(&renderer);
-    });
+    std::ranges::copy_if(casters, std::back_inserter(scenery),
+                         [](const Renderer* caster) { return caster->isScenery(); });
 
     glViewport(0, 0, kSize, kSize);
     gl::setSolidState();
     program_.use();
-    program_.set("worldToClip", worldToClip_);
-    if (moved || sceneryChanged(scenery)) drawScenery(scenery);
+    if (elsewhere) {
+        redrawScenery(scenery);
+    } else {
+        followScenery(scenery);
+        if (!move_ && distance(wanted.center, aim_.center) >= kSlack * wanted.range) startMove(wanted);
+        if (move_) continueMove(view);
+    }
     eraseMovers();
     drawMovers(casters, view);
 }
 
-bool ShadowMap::aim(const View& view) {
-    const float range = view.air.shadowRange;
-    const Vec3 wanted = flat(view.eye + view.rotation * kForward * kLead * range);
-    if (range == range_ && view.air.sunAngles == sunAngles_ && distance(wanted, center_) < kSlack * range) return false;
-    range_ = range;
-    center_ = wanted;
-    sunAngles_ = view.air.sunAngles;
+ShadowMap::Aim ShadowMap::aimFor(const View& view) const {
+    Aim aim;
+    aim.range = view.air.shadowRange;
+    aim.center = flat(view.eye + view.rotation * kForward * kLead * aim.range);
+    aim.sunAngles = view.air.sunAngles;
 
     // Moving by whole texels keeps the edges of the shadows as they were.
-    const Quat toSun = conjugate(fromAngles(sunAngles_));
-    const Vec3 origin = glm::round(toSun * center_ / texelSize()) * texelSize();
-    const Mat4 projection = glm::orthoLH_NO(-range, range, -range, range, -kDepthReach, kDepthReach);
-    worldToClip_ = glm::translate(projection, -origin) * glm::mat4_cast(toSun);
-    return true;
+    const float texel = 2 * aim.range / kSize;
+    const Quat toSun = conjugate(fromAngles(aim.sunAngles));
+    const Vec3 origin = glm::round(toSun * aim.center / texel) * texel;
+    const Mat4 projection = glm::orthoLH_NO(-aim.range, aim.range, -aim.range, aim.range, -kDepthReach, kDepthReach);
+    aim.worldToClip = glm::translate(projection, -origin) * glm::mat4_cast(toSun);
+    return aim;
 }
 
-bool ShadowMap::sceneryChanged(const Casters& scenery) const {
-    if (kept_.empty()) return !scenery.empty();
-    const auto remaining = std::ranges::count_if(scenery, [&](const Renderer* renderer) { return isKept(*renderer); });
-    return remaining < std::ssize(kept_) || std::ssize(scenery) - remaining > kMostNewcomers;
+ShadowMap::Casters ShadowMap::gather(const View& view, const Aim& aim) const {
+    const Frustum area(aim.worldToClip);
+    Casters casters;
+    roster<Renderer>().forEach([&](const Renderer& renderer) {
+        if (!renderer.castsShadow || !renderer.material.isSolid() || !view.sees(renderer.object().layer())) return;
+        if (area.touches(renderer.bounds())) casters.push_back(&renderer);
+    });
+    return casters;
 }
 
-bool ShadowMap::isKept(const Renderer& renderer) const {
-    const auto found = kept_.find(&renderer);
-    return found != kept_.end() && found->second == renderer.object().serial();
-}
-
-void ShadowMap::drawScenery(const Casters& scenery) {
+void ShadowMap::redrawScenery(const Casters& scenery) {
     glBindFramebuffer(GL_FRAMEBUFFER, scenery_.frame);
     glClear(GL_DEPTH_BUFFER_BIT);
-    draw(scenery_, scenery);
     kept_.clear();
-    for (const Renderer* renderer : scenery) kept_.emplace(renderer, renderer->object().serial());
-    overdrawn_ = {Vec3(-1), Vec3(1)};
+    draw(scenery_, aim_.worldToClip, scenery, &kept_);
+    overdrawn_ = {{glm::ivec2(0), glm::ivec2(kSize)}};
+}
+
+/// Cuts out what has gone, and adds what has come once there is enough of it.
+void ShadowMap::followScenery(const Casters& scenery) {
+    Casters newcomers;
+    std::unordered_set<const Renderer*> present;
+    for (const Renderer* renderer : scenery) {
+        if (isKept(*renderer)) {
+            present.insert(renderer);
+        } else {
+            newcomers.push_back(renderer);
+        }
+    }
+    std::vector<Rect> holes;
+    std::erase_if(kept_, [&](const auto& entry) {
+        if (present.contains(entry.first)) return false;
+        holes.push_back(entry.second.rect);
+        return true;
+    });
+    if (!holes.empty()) repair(merged(std::move(holes)), scenery);
+    if (std::ssize(newcomers) > kMostNewcomers) {
+        Contents added;
+        draw(scenery_, aim_.worldToClip, newcomers, &added);
+        for (const auto& [renderer, drawn] : added) overdrawn_.push_back(drawn.rect);
+        kept_.merge(added);
+    }
+}
+
+/// Clears the holes, and draws into them again what is kept round them.
+void ShadowMap::repair(const std::vector<Rect>& holes, const Casters& scenery) {
+    glBindFramebuffer(GL_FRAMEBUFFER, scenery_.frame);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& hole : holes) {
+        glScissor(hole.low.x, hole.low.y, hole.high.x - hole.low.x, hole.high.y - hole.low.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        Casters neighbours;
+        for (const Renderer* renderer : scenery) {
+            const auto found = kept_.find(renderer);
+            if (found != kept_.end() && found->second.rect.overlaps(hole)) neighbours.push_back(renderer);
+        }
+        Contents redrawn;
+        draw(scenery_, aim_.worldToClip, neighbours, &redrawn);
+        overdrawn_.push_back(hole);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void ShadowMap::startMove(const Aim& aim) {
+    move_.emplace(Move{aim, {}});
+    glBindFramebuffer(GL_FRAMEBUFFER, next_.frame);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMap::continueMove(const View& view) {
+    Casters scenery = gather(view, move_->aim);
+    std::erase_if(scenery, [](const Renderer* caster) { return !caster->isScenery(); });
+    Casters due;
+    for (const Renderer* renderer : scenery) {
+        const auto found = move_->drawn.find(renderer);
+        if (found == move_->drawn.end() || found->second.serial != renderer->object().serial()) due.push_back(renderer);
+    }
+    const std::size_t share = (scenery.size() + kMoveFrames - 1) / kMoveFrames;
+    if (due.size() > share) {
+        due.resize(share);
+    } else {
+        move_->done = true;
+    }
+    draw(next_, move_->aim.worldToClip, due, &move_->drawn);
+}
+
+/// The new place is ready: its scenery replaces the old, and what has changed since it was drawn is followed next.
+void ShadowMap::finishMove() {
+    std::swap(scenery_, next_);
+    aim_ = move_->aim;
+    kept_ = std::move(move_->drawn);
+    move_.reset();
+    overdrawn_ = {{glm::ivec2(0), glm::ivec2(kSize)}};
 }
 
 void ShadowMap::eraseMovers() {
-    if (overdrawn_.empty()) return;
-    const glm::ivec2 low = glm::clamp(glm::floor((Vec2(overdrawn_.low) + 1.0f) * (kSize / 2.0f)), 0.0f, 1.0f * kSize);
-    const glm::ivec2 high = glm::clamp(glm::ceil((Vec2(overdrawn_.high) + 1.0f) * (kSize / 2.0f)), 0.0f, 1.0f * kSize);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scenery_.frame);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, all_.frame);
-    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    overdrawn_ = {};
+    for (const Rect& rect : merged(std::move(overdrawn_))) {
+        glBlitFramebuffer(rect.low.x, rect.low.y, rect.high.x, rect.high.y, rect.low.x, rect.low.y, rect.high.x,
+                          rect.high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    overdrawn_.clear();
 }
 
 void ShadowMap::drawMovers(const Casters& casters, const View& view) {
@@ -119,33 +236,66 @@ void ShadowMap::drawMovers(const Casters& casters, const View& view) {
         if (!inView.touches(bounds.widened(kMoverShadowLength + std::max(bounds.low.y, 0.0f)))) continue;
         movers.push_back(renderer);
     }
-    draw(all_, movers);
+    draw(all_, aim_.worldToClip, movers, nullptr, &view);
 }
 
-void ShadowMap::draw(const Layer& layer, const Casters& casters) {
+void ShadowMap::draw(const Layer& layer, const Mat4& worldToClip, const Casters& casters, Contents* drawn,
+                     const View* view) {
+    if (casters.empty()) return;
     DrawList list;
-    for (const Renderer* renderer : casters) renderer->draw(list);
+    for (const Renderer* renderer : casters) {
+        const std::size_t first = list.pieces.size();
+        renderer->draw(list);
+        Bounds clip;
+        for (std::size_t i = first; i < list.pieces.size(); ++i) {
+            clip.include(list.pieces[i].model->bounds.transformed(worldToClip * list.pieces[i].matrix));
+        }
+        const Rect rect = rectOf(clip);
+        if (drawn) {
+            drawn->insert_or_assign(renderer, Drawn{renderer->object().serial(), rect});
+        } else {
+            overdrawn_.push_back(rect);
+        }
+    }
     std::vector<MeshBatches::Entry> entries;
     for (const DrawList::Piece& piece : list.pieces) {
-        entries.push_back({&piece, MeshCut::downTo(kLeastTexels * texelSize(), piece), 0});
-        overdrawn_.include(piece.model->bounds.transformed(worldToClip_ * piece.matrix));
+        float leastSize = kLeastTexels * texelSize();
+        if (view) {
+            const Bounds bounds = piece.model->bounds.transformed(piece.matrix);
+            leastSize =
+                std::max(leastSize, kLeastMoverShapePixels * bounds.distanceTo(view->eye) / view->pixelsPerUnit);
+        }
+        entries.push_back({&piece, MeshCut::downTo(leastSize, piece), 0});
     }
+    program_.set("worldToClip", worldToClip);
     glBindFramebuffer(GL_FRAMEBUFFER, layer.frame);
     meshes_.drawGrouped(entries);
 }
 
+bool ShadowMap::isKept(const Renderer& renderer) const {
+    const auto found = kept_.find(&renderer);
+    return found != kept_.end() && found->second.serial == renderer.object().serial();
+}
+
+ShadowMap::Rect ShadowMap::rectOf(const Bounds& clip) const {
+    if (clip.empty()) return {};
+    const auto texels = [](Vec3 point) { return (Vec2(point) + 1.0f) * (kSize / 2.0f); };
+    return {glm::clamp(glm::ivec2(glm::floor(texels(clip.low))), 0, kSize),
+            glm::clamp(glm::ivec2(glm::ceil(texels(clip.high))), 0, kSize)};
+}
+
 bool ShadowMap::covers(const Bounds& bounds) const {
-    return Frustum(worldToClip_).touches(bounds);
+    return Frustum(aim_.worldToClip).touches(bounds);
 }
 
 void ShadowMap::applyTo(const gl::Program& program) const {
-    program.set("worldToShadow", glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * worldToClip_);
+    program.set("worldToShadow", glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * aim_.worldToClip);
     program.set("shadowTexel", texelSize());
     all_.depth.bind();
 }
 
 float ShadowMap::texelSize() const {
-    return 2 * range_ / kSize;
+    return 2 * aim_.range / kSize;
 }
 
 }  // namespace engine

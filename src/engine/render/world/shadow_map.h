@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/math/bounds.h"
@@ -10,8 +11,9 @@ namespace engine {
 class Renderer;
 struct View;
 
-/// The sun's shadows round the camera. Those of the scenery are kept from frame to frame, and drawn anew only when it
-/// changes or the camera has travelled; each frame adds what moves to a copy of them.
+/// The sun's shadows round the camera. Those of the scenery are kept from frame to frame: what appears is added, what
+/// goes is cut out, and when the camera has travelled the scenery is drawn for the new place over a few frames while
+/// the old place still serves. Each frame adds what moves to a copy of them.
 class ShadowMap {
 public:
     explicit ShadowMap(MeshBatches& meshes);
@@ -31,29 +33,67 @@ private:
         gl::Name frame{glGenFramebuffers, glDeleteFramebuffers};
     };
 
-    using Casters = std::vector<const Renderer*>;
+    /// Texels of the map, from `low` up to but not including `high`.
+    struct Rect {
+        glm::ivec2 low{0};
+        glm::ivec2 high{0};
 
-    /// Puts the map where the view needs it. False when it is good where it is.
-    bool aim(const View& view);
-    bool sceneryChanged(const Casters& scenery) const;
-    bool isKept(const Renderer& renderer) const;
-    void drawScenery(const Casters& scenery);
+        bool empty() const { return low.x >= high.x || low.y >= high.y; }
+        long area() const { return empty() ? 0 : long(high.x - low.x) * (high.y - low.y); }
+        bool overlaps(const Rect& other) const;
+        Rect joined(const Rect& other) const;
+    };
+
+    /// Where the map lies, and how the sun sees it.
+    struct Aim {
+        Mat4 worldToClip{1};
+        Vec3 center{0};
+        Vec3 sunAngles{0};
+        float range = 0;
+    };
+
+    /// A caster as it was drawn: its object's serial, as an address may be used again, and the texels that it covers.
+    struct Drawn {
+        std::uint64_t serial;
+        Rect rect;
+    };
+
+    using Casters = std::vector<const Renderer*>;
+    using Contents = std::unordered_map<const Renderer*, Drawn>;
+
+    /// The scenery for where the map goes next, drawn a share in each frame into `next_`.
+    struct Move {
+        Aim aim;
+        Contents drawn;
+        bool done = false;
+    };
+
+    Aim aimFor(const View& view) const;
+    Casters gather(const View& view, const Aim& aim) const;
+    void redrawScenery(const Casters& scenery);
+    void followScenery(const Casters& scenery);
+    void repair(const std::vector<Rect>& holes, const Casters& scenery);
+    void startMove(const Aim& aim);
+    void continueMove(const View& view);
+    void finishMove();
     void eraseMovers();
     void drawMovers(const Casters& casters, const View& view);
-    void draw(const Layer& layer, const Casters& casters);
+    /// Records each caster and where it lies in `drawn`, or else adds that to `overdrawn_`.
+    void draw(const Layer& layer, const Mat4& worldToClip, const Casters& casters, Contents* drawn,
+              const View* view = nullptr);
+    bool isKept(const Renderer& renderer) const;
+    Rect rectOf(const Bounds& clip) const;
     float texelSize() const;
 
     MeshBatches& meshes_;
     gl::Program program_;
     Layer scenery_;
     Layer all_;
-    /// What is in `scenery_`, each with its object's serial, as an address may be used again.
-    std::unordered_map<const Renderer*, std::uint64_t> kept_;
-    Bounds overdrawn_;  ///< Where the two layers differ, in clip space.
-    Mat4 worldToClip_{1};
-    Vec3 center_{0};
-    Vec3 sunAngles_{0};
-    float range_ = 0;
+    Layer next_;
+    Aim aim_;
+    Contents kept_;  ///< What is in `scenery_`.
+    std::optional<Move> move_;
+    std::vector<Rect> overdrawn_;  ///< Where the two layers differ.
 };
 
 }  // namespace engine
