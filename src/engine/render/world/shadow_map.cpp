@@ -37,6 +37,17 @@ void main() {
 }
 )";
 
+/// Movers are many small shapes that change every frame. Their corners are placed in the map here, where the
+/// triangles turned away from the sun are left out before a software renderer would spend time on them.
+constexpr std::string_view kPlacedVertexSource = R"(
+layout(location = 0) in vec3 position;
+void main() {
+    gl_Position = vec4(position, 1.0);
+}
+)";
+/// As the models' batches do, hand the triangles over in parts, so that they are filled while the rest are placed.
+constexpr std::size_t kTrianglesPerFlush = 8000;
+
 /// Joins those that overlap where that covers no more than the two did apart.
 template <class Rect>
 std::vector<Rect> merged(std::vector<Rect> rects) {
@@ -75,7 +86,10 @@ ShadowMap::Rect ShadowMap::Rect::joined(const Rect& other) const {
 }
 
 ShadowMap::ShadowMap(MeshBatches& meshes)
-    : meshes_(meshes), program_(std::string(MeshBatches::kInputs).append(kVertexSource), "void main() {}") {}
+    : meshes_(meshes),
+      program_(std::string(MeshBatches::kInputs).append(kVertexSource), "void main() {}"),
+      placedProgram_(kPlacedVertexSource, "void main() {}"),
+      placedCorners_(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {}
 
 void ShadowMap::update(const View& view) {
     const Aim wanted = aimFor(view);
@@ -267,9 +281,67 @@ void ShadowMap::draw(const Layer& layer, const Mat4& worldToClip, const Casters&
         }
         entries.push_back({&piece, MeshCut::downTo(leastSize, piece), 0});
     }
-    program_.set("worldToClip", worldToClip);
     glBindFramebuffer(GL_FRAMEBUFFER, layer.frame);
-    meshes_.drawGrouped(entries);
+    if (view) {
+        placedProgram_.use();
+        drawPlaced(worldToClip, entries);
+        program_.use();
+    } else {
+        program_.set("worldToClip", worldToClip);
+        meshes_.drawGrouped(entries);
+    }
+}
+
+void ShadowMap::drawPlaced(const Mat4& worldToClip, const std::vector<MeshBatches::Entry>& entries) {
+    std::vector<Vec3> corners;
+    std::vector<std::uint32_t> triangles;
+    for (const MeshBatches::Entry& entry : entries) {
+        const DrawList::Piece& piece = *entry.piece;
+        const Outline& outline = outlineOf(*piece.model, entry.cut.detail);
+        const Mat4 toClip = worldToClip * piece.matrix;
+        const auto first = static_cast<std::uint32_t>(corners.size());
+        for (const std::uint32_t corner : outline.corners) {
+            corners.push_back(Vec3(toClip * Vec4(piece.model->vertices[corner].position, 1)));
+        }
+        // Seen from the sun, a triangle that faces it turns clockwise, or anticlockwise where the shape is mirrored.
+        const float keptTurn = determinant(glm::mat3(piece.matrix)) < 0 ? 1.0f : -1.0f;
+        for (std::size_t i = 0; i < outline.triangles.size(); i += 3) {
+            const std::uint32_t a = first + outline.triangles[i];
+            const std::uint32_t b = first + outline.triangles[i + 1];
+            const std::uint32_t c = first + outline.triangles[i + 2];
+            const Vec2 ab = Vec2(corners[b] - corners[a]);
+            const Vec2 ac = Vec2(corners[c] - corners[a]);
+            if ((ab.x * ac.y - ab.y * ac.x) * keptTurn <= 0) continue;
+            triangles.insert(triangles.end(), {a, b, c});
+        }
+    }
+    if (triangles.empty()) return;
+    placedCorners_.setVertices(corners);
+    placedCorners_.bind();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, placedTriangles_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(triangles).size_bytes(), triangles.data(), GL_STREAM_DRAW);
+    glDisable(GL_CULL_FACE);
+    for (std::size_t first = 0; first < triangles.size(); first += 3 * kTrianglesPerFlush) {
+        const std::size_t count = std::min(3 * kTrianglesPerFlush, triangles.size() - first);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+        if (first + count < triangles.size()) glFlush();
+    }
+    glEnable(GL_CULL_FACE);
+}
+
+const ShadowMap::Outline& ShadowMap::outlineOf(const Model& model, int detail) {
+    const auto [entry, isNew] = outlines_.try_emplace({&model, detail});
+    Outline& outline = entry->second;
+    if (isNew) {
+        std::unordered_map<std::uint32_t, std::uint32_t> places;
+        for (const std::uint32_t corner : model.details[detail]) {
+            const auto [place, added] = places.try_emplace(corner, static_cast<std::uint32_t>(outline.corners.size()));
+            if (added) outline.corners.push_back(corner);
+            outline.triangles.push_back(place->second);
+        }
+    }
+    return outline;
 }
 
 bool ShadowMap::isKept(const Renderer& renderer) const {

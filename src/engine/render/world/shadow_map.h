@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -58,6 +59,12 @@ private:
         Rect rect;
     };
 
+    /// The corners that a level of detail of a model uses, and its triangles by their place among those.
+    struct Outline {
+        std::vector<std::uint32_t> corners;
+        std::vector<std::uint32_t> triangles;
+    };
+
     using Casters = std::vector<const Renderer*>;
     using Contents = std::unordered_map<const Renderer*, Drawn>;
 
@@ -81,12 +88,19 @@ private:
     /// Records each caster and where it lies in `drawn`, or else adds that to `overdrawn_`.
     void draw(const Layer& layer, const Mat4& worldToClip, const Casters& casters, Contents* drawn,
               const View* view = nullptr);
+    /// Draws the shapes' triangles that face the sun, placed in the map here, in one call.
+    void drawPlaced(const Mat4& worldToClip, const std::vector<MeshBatches::Entry>& entries);
+    const Outline& outlineOf(const Model& model, int detail);
     bool isKept(const Renderer& renderer) const;
     Rect rectOf(const Bounds& clip) const;
     float texelSize() const;
 
     MeshBatches& meshes_;
     gl::Program program_;
+    gl::Program placedProgram_;
+    gl::Geometry placedCorners_;
+    gl::Name placedTriangles_{glGenBuffers, glDeleteBuffers};
+    std::map<std::pair<const Model*, int>, Outline> outlines_;
     Layer scenery_;
     Layer all_;
     Layer next_;
