@@ -4,6 +4,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/platform/screen.h"
+#include "engine/render/atmosphere.h"
 #include "engine/render/renderer.h"
 #include "support/game_test.h"
 
@@ -27,16 +28,24 @@ protected:
         return Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
     }
 
+    /// A crate above a floor, seen from straight above, in a sun 45 degrees high that shines toward `sunYaw`.
+    void stageCrateInSun(float sunYaw, float eyeHeight, const Vec3& crate) {
+        stage(R"(
+            - {name: Air, components: {Atmosphere: {}}}
+            - {name: Eye, tag: MainCamera, turn: [90, 0, 0], components: {Camera: {}}}
+            - {name: Floor, components: {ModelRenderer: {model: [{tile: 100}]}}}
+            - {name: Crate, components: {ModelRenderer: {model: [{box: 2}]}}})");
+        named("Air").get<Atmosphere>().sunAngles = {45, sunYaw, 0};
+        named("Eye").setPosition({0, eyeHeight, 0});
+        named("Crate").setPosition(crate);
+    }
+
 private:
     Display display_;
 };
 
 TEST_F(Picture, AShadowFollowsWhatCastsItAndGoesWithIt) {
-    stage(R"(
-        - {name: Air, components: {Atmosphere: {sunAngles: [45, 90, 0]}}}
-        - {name: Eye, tag: MainCamera, at: [0, 20, 0], turn: [90, 0, 0], components: {Camera: {}}}
-        - {name: Floor, components: {ModelRenderer: {model: [{tile: 50}]}}}
-        - {name: Crate, at: [0, 5, 0], components: {ModelRenderer: {model: [{box: 2}]}}})");
+    stageCrateInSun(90, 20, {0, 5, 0});
     const auto isShaded = [&](float z) { return colorAt({5, 0, z}).r < 0.8f; };
     EXPECT_TRUE(isShaded(0));
     EXPECT_FALSE(isShaded(4));
@@ -48,11 +57,7 @@ TEST_F(Picture, AShadowFollowsWhatCastsItAndGoesWithIt) {
 }
 
 TEST_F(Picture, SceneryKeepsItsShadowWhileTheCameraTravelsAndLosesItWhenHidden) {
-    stage(R"(
-        - {name: Air, components: {Atmosphere: {sunAngles: [45, 270, 0]}}}
-        - {name: Eye, tag: MainCamera, at: [0, 40, 0], turn: [90, 0, 0], components: {Camera: {}}}
-        - {name: Floor, components: {ModelRenderer: {model: [{tile: 100}]}}}
-        - {name: Crate, at: [12, 5, 0], components: {ModelRenderer: {model: [{box: 2}]}}})");
+    stageCrateInSun(270, 40, {12, 5, 0});
     const auto isShaded = [&] { return colorAt({7, 0, 0}).r < 0.8f; };
     EXPECT_TRUE(isShaded());
     // Far enough that the shadows follow over the next frames, and the crate goes while they do.

@@ -18,9 +18,6 @@
 namespace Modularity {
 namespace {
 
-enum Gait { kResting, kWalking, kRunning };
-
-constexpr float kRunningDeflection = 0.4f;
 constexpr float kFlightFactor = 2;
 constexpr float kCruiseSwerveFactor = 2;
 
@@ -99,8 +96,7 @@ void PlayerMoveCtrl::Move(Vec3 stick) {
 
 void PlayerMoveCtrl::takeMovingStep(const Vec3& stick, float climb, float direction) {
     cutLaserShort();
-    const bool runs = std::abs(stick.x) > kRunningDeflection || std::abs(stick.y) > kRunningDeflection;
-    showGait(runs ? kRunning : kWalking, direction);
+    showGait(gaitOf(stick), direction);
 
     steer(stick);
     turnWithStep();
@@ -146,10 +142,9 @@ void PlayerMoveCtrl::cutLaserShort() const {
 
 // Animating
 
-void PlayerMoveCtrl::showGait(int gait, float direction) {
+void PlayerMoveCtrl::showGait(Gait gait, float direction) {
     ChangeAnim(static_cast<float>(gait), direction);
-    const GameManager& game = GameManager::Instance();
-    if (game.isdrive) game.IS->get<Animator>().setWhole("Speed", gait);
+    showMechGait(gait);
 }
 
 void PlayerMoveCtrl::ChangeAnim(float moveSpedd, float dir) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/heroes/riding.h"
 #include "game/heroes/stick_mover.h"
 #include "game/prelude.h"
 
@@ -56,7 +57,7 @@ private:
     void turnWithStep();
     Vec3 flightHeading(const Vec3& stick, float climb) const;
     void cutLaserShort() const;
-    void showGait(int gait, float direction);
+    void showGait(Gait gait, float direction);
     void animateBrute(float gait) const;
     void animateFlyer(float gait, float direction);
     void weighBruteLayers(bool moving) const;

@@ -24,9 +24,6 @@ constexpr float kStandingGap = 0.2f;  ///< Ground this near is stood on.
 constexpr float kFallingGap = 2;      ///< Without ground this near, it no longer seems to run.
 constexpr float kFallSpeed = 9;
 
-enum MechGait { kMechResting, kMechWalking, kMechRunning };
-constexpr float kRunningDeflection = 0.4f;  ///< Of the stick, on either axis.
-
 }  // namespace
 
 void SPROEEventCtrl::describe(Description<SPROEEventCtrl>& d) {
@@ -96,11 +93,9 @@ void SPROEEventCtrl::run(const Vec3& stick) {
 /// The mech walks wherever the stick points, as the other heroes walk it, and its own walk follows the stick's gait.
 void SPROEEventCtrl::walkMech(const Vec3& stick) {
     if (isClimb) leaveWall();
-    const bool moves = stick.x != 0 || stick.y != 0;
-    const bool runs = std::abs(stick.x) > kRunningDeflection || std::abs(stick.y) > kRunningDeflection;
-    const MechGait gait = !moves ? kMechResting : (runs ? kMechRunning : kMechWalking);
-    GameManager::Instance().IS->get<Animator>().setWhole("Speed", gait);
-    if (moves) run(stick);
+    const Gait gait = gaitOf(stick);
+    showMechGait(gait);
+    if (gait != kResting) run(stick);
     m_animator->setNumber("Speed", 0);  // Its own figure is hidden, and its steps would sound.
     IsOnGround();
 }
