@@ -11,6 +11,19 @@ constexpr float kSightLineScalePerUnit = -95;
 
 }  // namespace
 
+void CameraFollow::standBack(float toDistance, float toHeight) {
+    if (!onFoot_) onFoot_ = Vec2(distance, height);
+    distance = toDistance;
+    height = toHeight;
+}
+
+void CameraFollow::standBackNoMore() {
+    if (!onFoot_) return;
+    distance = onFoot_->x;
+    height = onFoot_->y;
+    onFoot_.reset();
+}
+
 void CameraFollow::describe(Description<CameraFollow>& d) {
     d.extends<DraggedView>();
     SETTINGS(d, fllowTarget, fllowTime, distance, height, blockY, isFly, rotateRange, viewRange);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/camera/view_drag.h"
 
 namespace BaseMonoManager::CameraSpece {
@@ -21,6 +23,10 @@ public:
     bool enterShowTime = false;  ///< It was switched off, and has not glided since.
 
     void CameraRotate(Vec2 delax) { applyDrag(delax, blockY, isFly); }
+    /// Stands back to frame what the hero rides in or on; the orbit eases there by itself.
+    void standBack(float toDistance, float toHeight);
+    /// Back to the distance and height from before `standBack`.
+    void standBackNoMore();
     /// Not an angle: how much higher its first child is than itself.
     float GetHorizontalAngle() const;
 
@@ -33,6 +39,8 @@ private:
 
     void followTarget();
     void stretchSightLine(const SceneObject& hero) const;
+
+    std::optional<Vec2> onFoot_;  ///< The distance and height that it had on foot, kept while the hero rides.
 };
 
 }  // namespace BaseMonoManager::CameraSpece

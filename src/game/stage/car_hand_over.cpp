@@ -117,10 +117,11 @@ void CarHandOver::stepViewBack(bool isSeated) {
         if (isSeated && walkingOffset_ == Vec3(0)) walkingOffset_ = rig->shot.offset;
         tween::value(*rig, rig->shot.offset, isSeated ? cameraOffset : walkingOffset_, kCameraMoveSeconds);
     }
-    if (orbit) {
-        // The orbit eases to a new distance by itself.
-        if (isSeated) walkingDistance_ = orbit->distance;
-        orbit->distance = isSeated ? orbitDistance : walkingDistance_;
+    if (!orbit) return;
+    if (isSeated) {
+        orbit->standBack(orbitDistance, orbit->height);
+    } else {
+        orbit->standBackNoMore();
     }
 }
 

@@ -59,7 +59,6 @@ private:
     bool driving = false;  ///< Outlasts `car` if that is removed.
     float walkingLockRange_ = 0;
     Vec3 walkingOffset_{0};
-    float walkingDistance_ = 0;
     List<Ref<SceneObject>> controlsPutAway_;
     List<Ref<Renderer>> looksPutAway_;
     List<Ref<Particles>> trailsPutAway_;

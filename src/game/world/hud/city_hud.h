@@ -76,7 +76,6 @@ private:
     void frameRide(Ref<SceneObject> mech);
 
     Subscriptions subscriptions_;
-    Vec2 onFootView_{0};  ///< The orbiting view's distance and height before the ride.
 };
 
 }  // namespace BaseMonoManager::Panel

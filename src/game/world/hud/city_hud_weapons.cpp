@@ -92,12 +92,9 @@ void MainPanel::frameRide(Ref<SceneObject> mech) {
     const Ref<CameraFollow> orbit = mainCamera()->object().find<CameraFollow>();
     if (!orbit) return;
     if (mech) {
-        onFootView_ = {orbit->distance, orbit->height};
-        orbit->distance = kOrbitDistanceRiding;
-        orbit->height = kOrbitHeightRiding;
+        orbit->standBack(kOrbitDistanceRiding, kOrbitHeightRiding);
     } else {
-        orbit->distance = onFootView_.x;
-        orbit->height = onFootView_.y;
+        orbit->standBackNoMore();
     }
 }
 
