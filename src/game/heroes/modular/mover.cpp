@@ -145,6 +145,9 @@ void PlayerMoveCtrl::cutLaserShort() const {
 void PlayerMoveCtrl::showGait(Gait gait, float direction) {
     ChangeAnim(static_cast<float>(gait), direction);
     showMechGait(gait);
+    if (!ridesMech()) return;
+    static constexpr const char* kRidingPrints[] = {"~~~~~~~~~", "DA1DA1", "DA1"};
+    logDebug("{}", kRidingPrints[gait]);
 }
 
 void PlayerMoveCtrl::ChangeAnim(float moveSpedd, float dir) {
