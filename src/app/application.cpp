@@ -31,6 +31,8 @@ public:
     }
 
     void restart() { next_ = Clock::now(); }
+    /// `awaitFrames` would not wait.
+    bool isDue() const { return Clock::now() >= next_ - kEarliness; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -53,10 +55,14 @@ Application::Application(const Options& options)
 void Application::run() {
     game_.frame();
     display_.draw();
+    display_.show();
     engine::logDebug("the boot screen is showing");
 
     Metronome metronome;
     while (!quitting_) {
+        // A picture that is still being filled is shown now if there is time to spare, or else once the next frame
+        // has been worked out.
+        if (paused_ || !metronome.isDue()) display_.show();
         if (paused_) {
             SDL_WaitEventTimeout(nullptr, kPausedNap.count());
             metronome.restart();

@@ -51,19 +51,28 @@ struct Display::Inner {
 
     explicit Inner(const std::optional<WindowOptions>& options) : window(windowSize(), options), onScreen(options) {}
 
-    /// `fresh` draws every camera's picture anew, rather than half of them.
+    /// `fresh` draws every camera's picture anew, rather than half of them. What needs no GPU comes first, so that
+    /// a software renderer can go on filling the last picture meanwhile.
     void paint(const std::function<void()>& bindTarget, bool fresh) {
         const Ref<Camera> camera = screenCamera();
         canvases.prepare(camera ? &*camera : nullptr, pictureRequests(fresh));
-        paintCameraPictures(fresh);
+        if (camera) scene.gather(*camera, windowSize());
+        show();
         if (camera) {
-            scene.draw(*camera, windowSize(), bindTarget);
-            canvases.paintWorld();
+            scene.paint(bindTarget);
         } else {
             bindTarget();
             clearTarget(kBlack);
         }
+        paintCameraPictures(fresh);
+        bindTarget();
+        if (camera) canvases.paintWorld();
         canvases.paintScreen();
+    }
+
+    /// Shows the last picture that was drawn, or off screen waits until it is finished.
+    void show() {
+        if (std::exchange(unshown, false)) onScreen ? window.present() : glFinish();
     }
 
     void paintInto(const RenderTarget& target, bool fresh) {
@@ -115,6 +124,7 @@ struct Display::Inner {
 
     GlWindow window;
     bool onScreen;
+    bool unshown = false;
     bool oddFrame = false;
     bool nextOdd = false;  ///< Of the next picture to appear, so that each frame draws about half of them.
     ScenePainter scene;
@@ -138,7 +148,8 @@ void Display::followWindow() {
 }
 
 void Display::draw() {
-    const bool smooth = !inner_->window.isSoftware();
+    const bool software = inner_->window.isSoftware();
+    const bool smooth = !software;
     if (inner_->onScreen && !smooth) {
         inner_->paint(
             [] {
@@ -150,7 +161,16 @@ void Display::draw() {
         inner_->paintInto(fitted(inner_->backBuffer, windowSize(), smooth), smooth);
         if (inner_->onScreen) inner_->backBuffer->copyToWindow();
     }
-    inner_->onScreen ? inner_->window.present() : glFinish();
+    inner_->unshown = true;
+    if (software) {
+        glFlush();  // Its threads fill the picture while the next frame is worked out; `show` waits for them.
+    } else {
+        inner_->show();
+    }
+}
+
+void Display::show() {
+    inner_->show();
 }
 
 void Display::saveScreenshot(const std::filesystem::path& file) {

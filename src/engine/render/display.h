@@ -31,8 +31,11 @@ public:
 
     /// Tells the Screen how large the window is now.
     void followWindow();
-    /// Draws the current frame and shows it; off screen, waits until it is finished.
+    /// Draws the current frame and shows it; off screen, waits until it is finished. On a software renderer the
+    /// frame is shown at the next `draw` or `show`, once the game has worked out what comes next.
     void draw();
+    /// Shows the frame that was drawn last, if it has not been shown yet.
+    void show();
     /// Draws the current frame at the best quality into a PNG file.
     void saveScreenshot(const std::filesystem::path& file);
 

@@ -23,21 +23,26 @@ void addDebugLines(DrawList& list) {
 }  // namespace
 
 void ScenePainter::draw(const Camera& camera, glm::ivec2 size, const std::function<void()>& bindTarget) {
-    const View view(camera, size);
-    const bool outdoors = !camera.drawsPicture();
-    gather(view);
-    if (outdoors) shadows_.update(view);
+    gather(camera, size);
+    paint(bindTarget);
+}
+
+void ScenePainter::paint(const std::function<void()>& bindTarget) {
+    const View& view = *view_;
+    if (outdoors_) shadows_.update(view);
 
     bindTarget();
-    clearTarget(outdoors ? view.air.horizon : kTransparent);
-    models_.prepare(list_, view, outdoors ? &shadows_ : nullptr);
+    clearTarget(outdoors_ ? view.air.horizon : kTransparent);
+    models_.prepare(list_, view, outdoors_ ? &shadows_ : nullptr);
     models_.drawSolid();
-    if (outdoors) sky_.draw(view);
+    if (outdoors_) sky_.draw(view);
     models_.drawBlended();
     effects_.draw(list_, view);
 }
 
-void ScenePainter::gather(const View& view) {
+void ScenePainter::gather(const Camera& camera, glm::ivec2 size) {
+    const View& view = view_.emplace(camera, size);
+    outdoors_ = !camera.drawsPicture();
     list_.clear();
     const Frustum frustum(view.worldToClip);
     roster<Renderer>().forEach([&](const Renderer& renderer) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/render/world/effect_painter.h"
 #include "engine/render/world/model_painter.h"
 #include "engine/render/world/shadow_map.h"
 #include "engine/render/world/sky_painter.h"
+#include "engine/render/world/view.h"
 
 namespace engine {
 
@@ -16,10 +18,13 @@ class ScenePainter {
 public:
     /// `bindTarget` makes the picture's framebuffer and viewport current. A camera's own picture has no sky or shadows.
     void draw(const Camera& camera, glm::ivec2 size, const std::function<void()>& bindTarget);
+    /// Draws in two steps: `gather` lists what the camera sees, without the GPU, and `paint` draws that.
+    void gather(const Camera& camera, glm::ivec2 size);
+    void paint(const std::function<void()>& bindTarget);
 
 private:
-    void gather(const View& view);
-
+    std::optional<View> view_;
+    bool outdoors_ = false;  ///< The view is the screen's, with the sky and the shadows.
     DrawList list_;
     MeshBatches meshes_;
     ShadowMap shadows_{meshes_};
