@@ -12,16 +12,22 @@ namespace {
 constexpr float kLeastShapePixels = 4;
 constexpr float kLeastPiecePixels = 2;
 constexpr float kFloorFlatness = 0.05f;  ///< A floor's height is at most this share of its diagonal.
+/// A piece at least this long from corner to corner has its fog worked out for each pixel: across its faces the
+/// distance from the eye may change too much to be blended from the corners.
+constexpr float kBroadSize = 8;
 
-// Faces are flat, so all the light can be worked out for each vertex.
+// Faces are flat, so all the light can be worked out for each vertex. So can the fog across a small piece's faces,
+// which spares a software renderer handing the distance on to each pixel.
 constexpr std::string_view kVertexSource = R"(
 uniform vec3 toSun, sunlight, skyLight, groundLight;
 out vec4 inShade;
-out vec3 fromEye;
 #ifdef SHADOWED
 uniform mat4 worldToShadow;
 uniform float shadowTexel;
 out vec3 sunAdds, shadowPoint;
+#endif
+#ifdef BROAD
+out vec3 fromEye;
 #endif
 
 void main() {
@@ -35,7 +41,6 @@ void main() {
     vec3 ambient = mix(groundLight, skyLight, facing.y * 0.5 + 0.5) * (1.0 + 0.09 * (facing.x * facing.x - facing.z * facing.z));
     vec3 sun = color * sunlight * (1.0 - glow) * sqrt(max(sunward, 0.0)) * smoothstep(0.0, 0.25, sunward);
     inShade = vec4(color * mix(ambient, vec3(1.0), glow), tint.a);
-    fromEye = world - eye;
     gl_Position = worldToClip * vec4(world, 1.0);
 #ifdef SHADOWED
     sunAdds = sun;
@@ -44,30 +49,46 @@ void main() {
 #else
     inShade.rgb += sun;
 #endif
+#ifdef BROAD
+    fromEye = world - eye;
+#else
+    vec3 fromEye = world - eye;
+    float squaredRange = dot(fromEye, fromEye);
+    float nearness = inversesqrt(squaredRange);
+    float fog = fogAt(squaredRange * nearness);
+    inShade.rgb = mix(inShade.rgb, skyAt(fromEye.y * nearness) * tint.a, fog);
+#ifdef SHADOWED
+    sunAdds *= 1.0 - fog;
+#endif
+#endif
 }
 )";
 
 constexpr std::string_view kFragmentSource = R"(
 in vec4 inShade;
-in vec3 fromEye;
 out vec4 pixel;
 #ifdef SHADOWED
 uniform highp sampler2DShadow shadows;
 in vec3 sunAdds, shadowPoint;
 #endif
+#ifdef BROAD
+in vec3 fromEye;
+#endif
 
 void main() {
-    vec3 color = inShade.rgb;
+    pixel = inShade;
 #ifdef SHADOWED
     vec2 offCenter = shadowPoint.xy - 0.5;
     float beyondMap = clamp(dot(offCenter, offCenter) * 16.0 - 3.0, 0.0, 1.0);
     float sunny = 1.0;
     if (beyondMap < 1.0 && sunAdds != vec3(0.0)) sunny = textureLod(shadows, shadowPoint, 0.0);
-    color += sunAdds * max(sunny, beyondMap);
+    pixel.rgb += sunAdds * max(sunny, beyondMap);
 #endif
+#ifdef BROAD
     float squaredRange = dot(fromEye, fromEye);
     float nearness = inversesqrt(squaredRange);
-    pixel = vec4(mix(color, skyAt(fromEye.y * nearness) * inShade.a, fogAt(squaredRange * nearness)), inShade.a);
+    pixel.rgb = mix(pixel.rgb, skyAt(fromEye.y * nearness) * inShade.a, fogAt(squaredRange * nearness));
+#endif
 }
 )";
 
@@ -93,43 +114,48 @@ float solidOrder(const Bounds& bounds, const View& view) {
 }  // namespace
 
 ModelPainter::ModelPainter(MeshBatches& meshes)
-    : meshes_(meshes), shadowedProgram_(makeProgram("#define SHADOWED\n")), plainProgram_(makeProgram("")) {}
+    : meshes_(meshes),
+      programs_{makeProgram(""), makeProgram("#define BROAD\n"), makeProgram("#define SHADOWED\n"),
+                makeProgram("#define SHADOWED\n#define BROAD\n")} {}
 
 void ModelPainter::prepare(const DrawList& list, const View& view, const ShadowMap* shadows) {
-    shadowed_.clear();
-    plain_.clear();
+    for (auto& entries : solid_) entries.clear();
     blended_.clear();
     for (const DrawList::Piece& piece : list.pieces) {
         const Bounds bounds = piece.model->bounds.transformed(piece.matrix);
         if (view.pixelsAcross(bounds) < kLeastPiecePixels) continue;
         const float pixelSize = bounds.distanceTo(view.eye) / view.pixelsPerUnit;
         const MeshCut cut = MeshCut::downTo(kLeastShapePixels * pixelSize, piece).seenFrom(view.eye, piece);
+        const int broad = length(bounds.size()) >= kBroadSize ? kBroad : 0;
         if (piece.additive || piece.color.a < 1) {
             blended_.push_back({&piece, cut, -distance(bounds.center(), view.eye)});
         } else {
-            (shadows && shadows->covers(bounds) ? shadowed_ : plain_)
-                .push_back({&piece, cut, solidOrder(bounds, view)});
+            const int shadowed = shadows && shadows->covers(bounds) ? kShadowed : 0;
+            solid_[shadowed | broad].push_back({&piece, cut, solidOrder(bounds, view)});
         }
     }
 
-    setLight(plainProgram_, view);
-    setLight(shadowedProgram_, view);
-    if (shadows) shadows->applyTo(shadowedProgram_);
+    for (int kind = 0; kind < std::ssize(programs_); ++kind) {
+        setLight(programs_[kind], view);
+        if (shadows && (kind & kShadowed)) shadows->applyTo(programs_[kind]);
+    }
 }
 
 void ModelPainter::drawSolid() {
     gl::setSolidState();
-    shadowedProgram_.use();
-    meshes_.drawGrouped(shadowed_);
-    glFlush();  // A software renderer can fill these while it is handed the rest.
-    plainProgram_.use();
-    meshes_.drawGrouped(plain_);
+    // Shadowed pieces first: a software renderer can fill those while it is handed the rest.
+    for (const int kind : {kShadowed, kShadowed | kBroad, 0, kBroad}) {
+        programs_[kind].use();
+        meshes_.drawGrouped(solid_[kind]);
+        if (kind == (kShadowed | kBroad)) glFlush();
+    }
 }
 
 void ModelPainter::drawBlended() {
     gl::setBlendedState();
     glEnable(GL_CULL_FACE);
-    plainProgram_.use();
+    // They are drawn from far to near, whatever their size, so all of them with one program.
+    programs_[kBroad].use();
     meshes_.drawInOrder(blended_);
 }
 

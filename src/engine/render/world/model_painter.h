@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/world/mesh_batches.h"
 
 namespace engine {
@@ -18,12 +20,14 @@ public:
     void drawBlended();
 
 private:
+    // A program for each kind of solid piece, by these flags. Looking up a shadow is the dearest part of a pixel, so
+    // what lies outside the map has a program without; and only broad pieces have their fog worked out per pixel.
+    static constexpr int kBroad = 1;
+    static constexpr int kShadowed = 2;
+
     MeshBatches& meshes_;
-    // Looking up a shadow is the dearest part of a pixel, so what lies outside the map has a program without.
-    gl::Program shadowedProgram_;
-    gl::Program plainProgram_;
-    std::vector<MeshBatches::Entry> shadowed_;
-    std::vector<MeshBatches::Entry> plain_;
+    std::array<gl::Program, 4> programs_;
+    std::array<std::vector<MeshBatches::Entry>, 4> solid_;
     std::vector<MeshBatches::Entry> blended_;
 };
 
