@@ -54,6 +54,7 @@ void ScenePainter::gather(const Camera& camera, glm::ivec2 size) {
         if (view.sees(source.drawLayer())) source.draw(list_);
     });
     addDebugLines(list_);
+    if (outdoors_) shadows_.plan(view);
 }
 
 void clearTarget(const Color& color) {

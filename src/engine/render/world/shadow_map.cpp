@@ -91,33 +91,38 @@ ShadowMap::ShadowMap(MeshBatches& meshes)
       placedProgram_(kPlacedVertexSource, "void main() {}"),
       placedCorners_(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {}
 
-void ShadowMap::update(const View& view) {
-    const Aim wanted = aimFor(view);
+void ShadowMap::plan(const View& view) {
+    plan_.wanted = aimFor(view);
+    const Aim& wanted = plan_.wanted;
     const bool relit = wanted.range != aim_.range || wanted.sunAngles != aim_.sunAngles;
-    const bool elsewhere = relit || distance(wanted.center, aim_.center) >= kMostSlack * wanted.range;
-    if (elsewhere) {
+    plan_.elsewhere = relit || distance(wanted.center, aim_.center) >= kMostSlack * wanted.range;
+    if (plan_.elsewhere) {
         move_.reset();
         aim_ = wanted;
     } else if (move_ && move_->done) {
         finishMove();
     }
     const Casters casters = gather(view, aim_);
-    Casters scenery;
-    std::ranges::copy_if(casters, std::back_inserter(scenery),
+    plan_.scenery.clear();
+    std::ranges::copy_if(casters, std::back_inserter(plan_.scenery),
                          [](const Renderer* caster) { return caster->isScenery(); });
+    placeMovers(moversAmong(casters, view), view);
+}
 
+void ShadowMap::update(const View& view) {
     glViewport(0, 0, kSize, kSize);
     gl::setSolidState();
     program_.use();
-    if (elsewhere) {
-        redrawScenery(scenery);
+    if (plan_.elsewhere) {
+        redrawScenery(plan_.scenery);
     } else {
-        followScenery(scenery);
+        followScenery(plan_.scenery);
+        const Aim& wanted = plan_.wanted;
         if (!move_ && distance(wanted.center, aim_.center) >= kSlack * wanted.range) startMove(wanted);
         if (move_) continueMove(view);
     }
     eraseMovers();
-    drawMovers(casters, view);
+    drawMovers();
 }
 
 ShadowMap::Aim ShadowMap::aimFor(const View& view) const {
@@ -171,7 +176,7 @@ void ShadowMap::followScenery(const Casters& scenery) {
         return true;
     });
     if (!holes.empty()) repair(merged(std::move(holes)), scenery);
-    if (std::ssize(newcomers) > kMostNewcomers) {
+    if (adoptsNewcomers(scenery)) {
         Contents added;
         draw(scenery_, aim_.worldToClip, newcomers, &added);
         for (const auto& [renderer, drawn] : added) overdrawn_.push_back(drawn.rect);
@@ -240,23 +245,38 @@ void ShadowMap::eraseMovers() {
     overdrawn_.clear();
 }
 
-void ShadowMap::drawMovers(const Casters& casters, const View& view) {
+bool ShadowMap::adoptsNewcomers(const Casters& scenery) const {
+    return std::ranges::count_if(scenery, [this](const Renderer* renderer) { return !isKept(*renderer); }) >
+           kMostNewcomers;
+}
+
+ShadowMap::Casters ShadowMap::moversAmong(const Casters& casters, const View& view) const {
+    // The update draws all the scenery anew for a new place, and adds what has come once there is enough of it.
+    const bool keepsAllScenery = plan_.elsewhere || adoptsNewcomers(plan_.scenery);
     const Frustum inView(view.worldToClip);
     Casters movers;
     for (const Renderer* renderer : casters) {
-        if (isKept(*renderer)) continue;
+        if (renderer->isScenery() && (keepsAllScenery || isKept(*renderer))) continue;
         const Bounds bounds = renderer->bounds();
         if (view.pixelsAcross(bounds) < kLeastMoverPixels) continue;
         if (!inView.touches(bounds.widened(kMoverShadowLength + std::max(bounds.low.y, 0.0f)))) continue;
         movers.push_back(renderer);
     }
-    draw(all_, aim_.worldToClip, movers, nullptr, &view);
+    return movers;
 }
 
-void ShadowMap::draw(const Layer& layer, const Mat4& worldToClip, const Casters& casters, Contents* drawn,
-                     const View* view) {
+void ShadowMap::draw(const Layer& layer, const Mat4& worldToClip, const Casters& casters, Contents* drawn) {
     if (casters.empty()) return;
     DrawList list;
+    std::vector<MeshBatches::Entry> entries = entriesOf(list, worldToClip, casters, drawn, overdrawn_, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, layer.frame);
+    program_.set("worldToClip", worldToClip);
+    meshes_.drawGrouped(entries);
+}
+
+std::vector<MeshBatches::Entry> ShadowMap::entriesOf(DrawList& list, const Mat4& worldToClip, const Casters& casters,
+                                                     Contents* drawn, std::vector<Rect>& rects,
+                                                     const View* view) const {
     for (const Renderer* renderer : casters) {
         const std::size_t first = list.pieces.size();
         renderer->draw(list);
@@ -268,7 +288,7 @@ void ShadowMap::draw(const Layer& layer, const Mat4& worldToClip, const Casters&
         if (drawn) {
             drawn->insert_or_assign(renderer, Drawn{renderer->object().serial(), rect});
         } else {
-            overdrawn_.push_back(rect);
+            rects.push_back(rect);
         }
     }
     std::vector<MeshBatches::Entry> entries;
@@ -281,24 +301,21 @@ void ShadowMap::draw(const Layer& layer, const Mat4& worldToClip, const Casters&
         }
         entries.push_back({&piece, MeshCut::downTo(leastSize, piece), 0});
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, layer.frame);
-    if (view) {
-        placedProgram_.use();
-        drawPlaced(worldToClip, entries);
-        program_.use();
-    } else {
-        program_.set("worldToClip", worldToClip);
-        meshes_.drawGrouped(entries);
-    }
+    return entries;
 }
 
-void ShadowMap::drawPlaced(const Mat4& worldToClip, const std::vector<MeshBatches::Entry>& entries) {
-    std::vector<Vec3> corners;
-    std::vector<std::uint32_t> triangles;
-    for (const MeshBatches::Entry& entry : entries) {
+/// Places the movers' corners in the map, and keeps the triangles that face the sun.
+void ShadowMap::placeMovers(const Casters& movers, const View& view) {
+    std::vector<Vec3>& corners = plan_.corners;
+    std::vector<std::uint32_t>& triangles = plan_.triangles;
+    corners.clear();
+    triangles.clear();
+    plan_.rects.clear();
+    DrawList list;
+    for (const MeshBatches::Entry& entry : entriesOf(list, aim_.worldToClip, movers, nullptr, plan_.rects, &view)) {
         const DrawList::Piece& piece = *entry.piece;
         const Outline& outline = outlineOf(*piece.model, entry.cut.detail);
-        const Mat4 toClip = worldToClip * piece.matrix;
+        const Mat4 toClip = aim_.worldToClip * piece.matrix;
         const auto first = static_cast<std::uint32_t>(corners.size());
         for (const std::uint32_t corner : outline.corners) {
             corners.push_back(Vec3(toClip * Vec4(piece.model->vertices[corner].position, 1)));
@@ -315,8 +332,16 @@ void ShadowMap::drawPlaced(const Mat4& worldToClip, const std::vector<MeshBatche
             triangles.insert(triangles.end(), {a, b, c});
         }
     }
+}
+
+/// Draws the placed triangles in a few calls.
+void ShadowMap::drawMovers() {
+    std::ranges::copy(plan_.rects, std::back_inserter(overdrawn_));
+    const std::vector<std::uint32_t>& triangles = plan_.triangles;
     if (triangles.empty()) return;
-    placedCorners_.setVertices(corners);
+    glBindFramebuffer(GL_FRAMEBUFFER, all_.frame);
+    placedProgram_.use();
+    placedCorners_.setVertices(plan_.corners);
     placedCorners_.bind();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, placedTriangles_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(triangles).size_bytes(), triangles.data(), GL_STREAM_DRAW);
@@ -328,6 +353,7 @@ void ShadowMap::drawPlaced(const Mat4& worldToClip, const std::vector<MeshBatche
         if (first + count < triangles.size()) glFlush();
     }
     glEnable(GL_CULL_FACE);
+    program_.use();
 }
 
 const ShadowMap::Outline& ShadowMap::outlineOf(const Model& model, int detail) {

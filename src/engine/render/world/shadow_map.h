@@ -19,7 +19,9 @@ class ShadowMap {
 public:
     explicit ShadowMap(MeshBatches& meshes);
 
-    /// Changes the framebuffer and the viewport.
+    /// Works out where the map lies this frame and places what moves in it, without the GPU.
+    void plan(const View& view);
+    /// Draws what `plan` worked out. Changes the framebuffer and the viewport.
     void update(const View& view);
 
     bool covers(const Bounds& bounds) const;
@@ -68,6 +70,16 @@ private:
     using Casters = std::vector<const Renderer*>;
     using Contents = std::unordered_map<const Renderer*, Drawn>;
 
+    /// What this frame draws: the triangles of the movers that face the sun are placed in the map already.
+    struct Plan {
+        Aim wanted;
+        bool elsewhere = false;
+        Casters scenery;
+        std::vector<Vec3> corners;
+        std::vector<std::uint32_t> triangles;
+        std::vector<Rect> rects;  ///< Where the movers lie.
+    };
+
     /// The scenery for where the map goes next, drawn a share in each frame into `next_`.
     struct Move {
         Aim aim;
@@ -84,12 +96,16 @@ private:
     void continueMove(const View& view);
     void finishMove();
     void eraseMovers();
-    void drawMovers(const Casters& casters, const View& view);
-    /// Records each caster and where it lies in `drawn`, or else adds that to `overdrawn_`.
-    void draw(const Layer& layer, const Mat4& worldToClip, const Casters& casters, Contents* drawn,
-              const View* view = nullptr);
-    /// Draws the shapes' triangles that face the sun, placed in the map here, in one call.
-    void drawPlaced(const Mat4& worldToClip, const std::vector<MeshBatches::Entry>& entries);
+    /// Those that this frame's update will not keep with the scenery.
+    Casters moversAmong(const Casters& casters, const View& view) const;
+    bool adoptsNewcomers(const Casters& scenery) const;
+    void placeMovers(const Casters& movers, const View& view);
+    void drawMovers();
+    void draw(const Layer& layer, const Mat4& worldToClip, const Casters& casters, Contents* drawn);
+    /// What the casters draw, as a mover's shapes if there is a view. Records each caster and where it lies in
+    /// `drawn`, or else adds that to `rects`.
+    std::vector<MeshBatches::Entry> entriesOf(DrawList& list, const Mat4& worldToClip, const Casters& casters,
+                                              Contents* drawn, std::vector<Rect>& rects, const View* view) const;
     const Outline& outlineOf(const Model& model, int detail);
     bool isKept(const Renderer& renderer) const;
     Rect rectOf(const Bounds& clip) const;
@@ -107,6 +123,7 @@ private:
     Aim aim_;
     Contents kept_;  ///< What is in `scenery_`.
     std::optional<Move> move_;
+    Plan plan_;
     std::vector<Rect> overdrawn_;  ///< Where the two layers differ.
 };
 
