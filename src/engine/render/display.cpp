@@ -58,6 +58,7 @@ struct Display::Inner {
         canvases.prepare(camera ? &*camera : nullptr, pictureRequests(fresh));
         if (camera) scene.gather(*camera, windowSize());
         show();
+        resolveWaitingPictures();
         if (camera) {
             scene.paint(bindTarget);
         } else {
@@ -105,12 +106,18 @@ struct Display::Inner {
         };
     }
 
-    /// Filling a texture from a smoothed drawing waits until the drawing is done. So a picture that already shows is
-    /// filled in the next frame, when its drawing is long done, and until then the one before it shows.
+    /// Filling a texture from a smoothed drawing waits until all that was handed over before is drawn. So a picture
+    /// that already shows is filled in the next frame, before anything else is drawn, and until then the one before
+    /// it shows.
+    void resolveWaitingPictures() {
+        for (auto& [camera, picture] : pictures) {
+            if (std::exchange(picture.waiting, false)) picture.target->resolve();
+        }
+    }
+
     void paintCameraPictures(bool fresh) {
         earlierPictures.clear();
         for (auto& [camera, picture] : pictures) {
-            if (std::exchange(picture.waiting, false)) picture.target->resolve();
             if (!std::exchange(picture.due, false)) continue;
             scene.draw(*camera, picture.target->size(), [&] { picture.target->bind(); });
             if (fresh || !picture.shown) {
