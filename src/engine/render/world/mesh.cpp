@@ -9,7 +9,8 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t kLeastIndicesToCull = 240;  ///< Fewer are drawn faster than a batch is split.
+/// A box has this many. Pieces with fewer are drawn faster whole than in more batches, one for each side seen.
+constexpr std::size_t kLeastIndicesToCull = 36;
 constexpr float kSquareTolerance = 1e-3f;
 
 struct PackedVertex {
