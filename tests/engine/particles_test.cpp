@@ -1,5 +1,9 @@
 #include "engine/particles/particles.h"
 
+#include "engine/particles/drawing.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/model.h"
+
 #include "support/game_test.h"
 
 namespace {
@@ -86,6 +90,31 @@ TEST_F(ParticlesTest, EachParticleHitsTheFirstSolidOnce) {
     EXPECT_EQ(named("Near").get<ParticleCounter>().hits, 5);
     EXPECT_EQ(named("Far").get<ParticleCounter>().hits, 0);
     EXPECT_EQ(system.count(), 0);
+}
+
+TEST_F(ParticlesTest, SmallBallsHaveFewerFacesThatStillFaceOutward) {
+    ParticleStyle style;
+    style.look = ParticleLook::Ball;
+    DrawList list;
+    drawParticle(list, style, {.position = Vec3(0), .size = 1, .color = kWhite, .axis = kUp, .turn = 0});
+    const Model& ball = *list.pieces.at(0).model;
+    // Negative where faces are wound inside out.
+    const auto volumeAt = [&](int level) {
+        float volume = 0;
+        const Model::Triangles& triangles = ball.details[level];
+        const auto corner = [&](std::size_t i) { return ball.vertices[triangles[i]].position; };
+        for (std::size_t i = 0; i < triangles.size(); i += 3) {
+            volume += dot(corner(i), cross(corner(i + 1), corner(i + 2)));
+        }
+        return volume / 6;
+    };
+    std::size_t faces = std::numeric_limits<std::size_t>::max();
+    for (const int level : {0, 3, 4}) {
+        EXPECT_LT(ball.details[level].size(), faces) << "level " << level;
+        EXPECT_GT(volumeAt(level), 0.25f) << "level " << level;
+        faces = ball.details[level].size();
+    }
+    EXPECT_EQ(faces, 3 * 8);
 }
 
 }  // namespace

@@ -6,9 +6,59 @@
 namespace engine {
 namespace {
 
+// A ball drawn at these levels of detail or coarser is at most 16 or 8 pixels across: see MeshCut::downTo.
+constexpr std::size_t kSmallBallDetail = 3;
+constexpr std::size_t kTinyBallDetail = 4;
+
+/// Appends the triangles of `model`'s own detail to `ball`'s levels from `level` on.
+void addLevels(Model& ball, const Model& model, std::size_t level) {
+    const auto first = static_cast<std::uint32_t>(ball.vertices.size());
+    std::ranges::copy(model.vertices, std::back_inserter(ball.vertices));
+    ball.bounds.include(model.bounds);
+    for (; level < ball.details.size(); ++level) {
+        ball.details[level].clear();
+        for (const std::uint32_t corner : model.details[0]) ball.details[level].push_back(first + corner);
+    }
+}
+
+/// Eight faces, each corner lit as a sphere would be there. Its tips lie a little beyond the sphere, which makes it
+/// look about as large.
+Model tinyBall() {
+    Model tiny;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {1.0f, -1.0f}) {
+            Vec3 normal(0);
+            normal[axis] = side;
+            tiny.vertices.push_back({.position = normal * 0.6f, .normal = normal, .color = kWhite});
+            tiny.bounds.include(normal * 0.6f);
+        }
+    }
+    for (const std::uint32_t x : {0, 1}) {
+        for (const std::uint32_t y : {2, 3}) {
+            for (const std::uint32_t z : {4, 5}) {
+                // Clockwise from outside, as every model's triangles are: x, y, z in the octant of all positive
+                // axes, and the other way round in each octant that mirrors it an odd number of times.
+                const bool mirrored = (x + y + z) % 2 == 1;
+                tiny.details[0].insert(tiny.details[0].end(), {x, mirrored ? z : y, mirrored ? y : z});
+            }
+        }
+    }
+    return tiny;
+}
+
+/// Splashes are made of many balls, and most of them look small: those have fewer faces.
+Model ballModel() {
+    Model ball = Model::fromContent(Node::parse("[{sphere: 1, sides: 6}]", "the particles' ball"));
+    // With four sides a ball looks smaller, so it is made a little larger.
+    addLevels(ball, Model::fromContent(Node::parse("[{sphere: 1.15, sides: 4}]", "the particles' small ball")),
+              kSmallBallDetail);
+    addLevels(ball, tinyBall(), kTinyBallDetail);
+    return ball;
+}
+
 /// The meshes of the solid looks, each one unit across.
 struct Solids {
-    Model ball = Model::fromContent(Node::parse("[{sphere: 1, sides: 6}]", "the particles' ball"));
+    Model ball = ballModel();
     Model cube = Model::fromContent(Node::parse("[{box: 1}]", "the particles' cube"));
 };
 
