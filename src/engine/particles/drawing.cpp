@@ -21,38 +21,34 @@ void addLevels(Model& ball, const Model& model, std::size_t level) {
     }
 }
 
-/// Eight faces, each corner lit as a sphere would be there. Its tips lie a little beyond the sphere, which makes it
-/// look about as large.
-Model tinyBall() {
-    Model tiny;
-    for (int axis = 0; axis < 3; ++axis) {
-        for (const float side : {1.0f, -1.0f}) {
-            Vec3 normal(0);
-            normal[axis] = side;
-            tiny.vertices.push_back({.position = normal * 0.6f, .normal = normal, .color = kWhite});
-            tiny.bounds.include(normal * 0.6f);
-        }
+/// A ring of `sides` corners round the middle and a tip above and below, each corner lit as a sphere would be
+/// there. The corners lie a little beyond the sphere, which makes it look about as large.
+Model roughBall(int sides, float reach) {
+    Model ball;
+    const auto corner = [&](const Vec3& direction) {
+        ball.vertices.push_back({.position = direction * reach, .normal = direction, .color = kWhite});
+        ball.bounds.include(direction * reach);
+    };
+    corner(kUp);
+    corner(-kUp);
+    for (int i = 0; i < sides; ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(sides);
+        corner({std::cos(angle), 0, std::sin(angle)});
     }
-    for (const std::uint32_t x : {0, 1}) {
-        for (const std::uint32_t y : {2, 3}) {
-            for (const std::uint32_t z : {4, 5}) {
-                // Clockwise from outside, as every model's triangles are: x, y, z in the octant of all positive
-                // axes, and the other way round in each octant that mirrors it an odd number of times.
-                const bool mirrored = (x + y + z) % 2 == 1;
-                tiny.details[0].insert(tiny.details[0].end(), {x, mirrored ? z : y, mirrored ? y : z});
-            }
-        }
+    // Clockwise from outside, as every model's triangles are.
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(sides); ++i) {
+        const std::uint32_t here = 2 + i;
+        const std::uint32_t next = 2 + (i + 1) % static_cast<std::uint32_t>(sides);
+        ball.details[0].insert(ball.details[0].end(), {0, next, here, 1, here, next});
     }
-    return tiny;
+    return ball;
 }
 
 /// Splashes are made of many balls, and most of them look small: those have fewer faces.
 Model ballModel() {
     Model ball = Model::fromContent(Node::parse("[{sphere: 1, sides: 6}]", "the particles' ball"));
-    // With four sides a ball looks smaller, so it is made a little larger.
-    addLevels(ball, Model::fromContent(Node::parse("[{sphere: 1.15, sides: 4}]", "the particles' small ball")),
-              kSmallBallDetail);
-    addLevels(ball, tinyBall(), kTinyBallDetail);
+    addLevels(ball, roughBall(6, 0.55f), kSmallBallDetail);
+    addLevels(ball, roughBall(4, 0.6f), kTinyBallDetail);
     return ball;
 }
 

@@ -74,9 +74,18 @@ int Mesh::bind(const MeshCut& cut) {
     geometry_.bind();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.buffer);
     if (isNew) {
-        // The corners of a triangle share their normal, so they stay or go together.
-        Model::Triangles kept = model_.details[cut.detail];
-        std::erase_if(kept, [&](std::uint32_t index) { return facesAway(model_.vertices[index].normal, cut); });
+        // A triangle goes when all its corners face away; most share one normal.
+        const Model::Triangles& all = model_.details[cut.detail];
+        Model::Triangles kept;
+        for (std::size_t i = 0; i < all.size(); i += 3) {
+            const auto corners = std::span(all).subspan(i, 3);
+            if (std::ranges::all_of(corners, [&](std::uint32_t index) {
+                    return facesAway(model_.vertices[index].normal, cut);
+                })) {
+                continue;
+            }
+            kept.insert(kept.end(), corners.begin(), corners.end());
+        }
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(kept).size_bytes(), kept.data(), GL_STATIC_DRAW);
         indices.count = static_cast<int>(kept.size());
     }
