@@ -77,14 +77,10 @@ int Mesh::bind(const MeshCut& cut) {
         // A triangle goes when all its corners face away; most share one normal.
         const Model::Triangles& all = model_.details[cut.detail];
         Model::Triangles kept;
+        const auto away = [&](std::uint32_t index) { return facesAway(model_.vertices[index].normal, cut); };
         for (std::size_t i = 0; i < all.size(); i += 3) {
             const auto corners = std::span(all).subspan(i, 3);
-            if (std::ranges::all_of(corners, [&](std::uint32_t index) {
-                    return facesAway(model_.vertices[index].normal, cut);
-                })) {
-                continue;
-            }
-            kept.insert(kept.end(), corners.begin(), corners.end());
+            if (!std::ranges::all_of(corners, away)) kept.insert(kept.end(), corners.begin(), corners.end());
         }
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(kept).size_bytes(), kept.data(), GL_STATIC_DRAW);
         indices.count = static_cast<int>(kept.size());
