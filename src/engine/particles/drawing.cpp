@@ -22,7 +22,7 @@ void addLevels(Model& ball, const Model& model, std::size_t level) {
 }
 
 /// A ring of `sides` corners round the middle and a tip above and below, each corner lit as a sphere would be
-/// there. The corners lie a little beyond the sphere, which makes it look about as large.
+/// there. Corners a little beyond the sphere make it look about as large.
 Model roughBall(int sides, float reach) {
     Model ball;
     const auto corner = [&](const Vec3& direction) {
@@ -44,10 +44,41 @@ Model roughBall(int sides, float reach) {
     return ball;
 }
 
-/// Splashes are made of many balls, and most of them look small: those have fewer faces.
+/// Twenty faces, each corner lit as a sphere would be there.
+Model icosahedron(float reach) {
+    Model ball;
+    const float golden = (1 + std::sqrt(5.0f)) / 2;
+    for (const float a : {-1.0f, 1.0f}) {
+        for (const float b : {-golden, golden}) {
+            for (const Vec3& corner : {Vec3(0, a, b), Vec3(a, b, 0), Vec3(b, 0, a)}) {
+                const Vec3 direction = normalize(corner);
+                ball.vertices.push_back({.position = direction * reach, .normal = direction, .color = kWhite});
+                ball.bounds.include(direction * reach);
+            }
+        }
+    }
+    // The faces are the triples of corners that lie nearest one another, each wound clockwise from outside.
+    const auto count = static_cast<std::uint32_t>(ball.vertices.size());
+    const auto at = [&](std::uint32_t i) { return ball.vertices[i].position; };
+    const float edge = 2 * reach / std::sqrt(golden * std::sqrt(5.0f)) * 1.01f;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        for (std::uint32_t j = i + 1; j < count; ++j) {
+            for (std::uint32_t k = j + 1; k < count; ++k) {
+                if (distance(at(i), at(j)) > edge || distance(at(j), at(k)) > edge || distance(at(i), at(k)) > edge) {
+                    continue;
+                }
+                const bool outward = dot(cross(at(j) - at(i), at(k) - at(i)), at(i)) > 0;
+                ball.details[0].insert(ball.details[0].end(), {i, outward ? j : k, outward ? k : j});
+            }
+        }
+    }
+    return ball;
+}
+
+/// Splashes and trails are made of many balls, and most of them look small: those have fewer faces.
 Model ballModel() {
     Model ball = Model::fromContent(Node::parse("[{sphere: 1, sides: 6}]", "the particles' ball"));
-    addLevels(ball, roughBall(6, 0.55f), kSmallBallDetail);
+    addLevels(ball, icosahedron(0.52f), kSmallBallDetail);
     addLevels(ball, roughBall(4, 0.6f), kTinyBallDetail);
     return ball;
 }
