@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/camera/camera.h"
+#include "engine/canvas/image.h"
 #include "engine/platform/screen.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/renderer.h"
@@ -103,6 +104,22 @@ TEST_F(Picture, ACamerasPictureShowsFromTheFirstFrameOfItsImage) {
     EXPECT_TRUE(showsTheLamp());
     named("Lens").get<Camera>().setEnabled(false);
     EXPECT_FALSE(showsTheLamp());
+}
+
+TEST_F(Picture, AnOpaqueBoxHidesTheWorldOnlyWhereItLies) {
+    stage(R"(
+        - {name: Eye, tag: MainCamera, at: [0, 0, -5], components: {Camera: {}}}
+        - {name: Wall, at: [0, 0, 3], components: {ModelRenderer: {model: [{box: [20, 20, 1], color: black}]}}}
+        - {name: Lamp, components: {ModelRenderer: {model: [{box: 1, color: "#ff0000", glow: true}]}}}
+        - name: Canvas
+          components: {Rect: {}, Canvas: {}}
+          children: [{name: Card, at: [-80, 0], components: {Rect: {size: [160, 180]}, Image: {color: white}}}])");
+    const auto near = [&](const Vec3& at, const Vec3& color) { return distance(colorAt(at), color) < 0.05f; };
+    // The lamp stands across the card's edge.
+    EXPECT_TRUE(near({-0.3f, 0, 0}, {1, 1, 1}));
+    EXPECT_TRUE(near({0.3f, 0, 0}, {1, 0, 0}));
+    named("Card").get<Image>().color.a = 0.5f;
+    EXPECT_TRUE(near({-0.3f, 0, 0}, {1, 0.5f, 0.5f}));
 }
 
 }  // namespace

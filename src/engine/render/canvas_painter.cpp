@@ -133,7 +133,7 @@ void CanvasPainter::Inner::draw(const SceneObject& object, Pen pen, Area area, c
 
 void CanvasPainter::Inner::flush(Pass& pass) {
     CanvasMesh& mesh = pass.mesh;
-    if (mesh.vertices.empty()) return;
+    if (mesh.vertices.empty()) return mesh.covers.clear();
     gl::setEnabled(GL_DEPTH_TEST, pass.testsDepth);
     gl::setEnabled(GL_CULL_FACE, false);
     gl::setEnabled(GL_BLEND, true);
@@ -155,6 +155,7 @@ void CanvasPainter::Inner::flush(Pass& pass) {
     glDepthMask(GL_TRUE);
     mesh.vertices.clear();
     mesh.runs.clear();
+    mesh.covers.clear();
 }
 
 void CanvasPainter::Inner::prepareWorld(const Camera& camera, const CameraPictures& pictures) {
@@ -196,6 +197,14 @@ void CanvasPainter::prepare(const Camera* camera, const CameraPictures& pictures
     inner_->prepareScreen(pictures);
 }
 
+std::vector<Area> CanvasPainter::coversOnScreen() const {
+    const float magnification = service<Screen>().magnification();
+    std::vector<Area> covers;
+    for (const Area& cover : inner_->screen.mesh.covers)
+        covers.push_back({cover.low * magnification, cover.high * magnification});
+    return covers;
+}
+
 void CanvasPainter::paintWorld() {
     inner_->flush(inner_->world);
 }
@@ -204,6 +213,7 @@ void CanvasPainter::paintScreen() {
     inner_->flush(inner_->screen);
     inner_->world.mesh.vertices.clear();  // In case the world's pass was not drawn.
     inner_->world.mesh.runs.clear();
+    inner_->world.mesh.covers.clear();
     inner_->cache.trim();
 }
 

@@ -56,7 +56,7 @@ struct Display::Inner {
     void paint(const std::function<void()>& bindTarget, bool fresh) {
         const Ref<Camera> camera = screenCamera();
         canvases.prepare(camera ? &*camera : nullptr, pictureRequests(fresh));
-        if (camera) scene.gather(*camera, windowSize());
+        if (camera) scene.gather(*camera, windowSize(), canvases.coversOnScreen());
         show();
         resolveWaitingPictures();
         if (camera) {

@@ -7,6 +7,8 @@ namespace {
 
 constexpr Color kShadow{0.01f, 0.02f, 0.06f, 0.4f};
 constexpr float kLipShade = 0.38f;
+/// The square inside a rounded corner reaches this share of the radius in from each side.
+constexpr float kInscribedCorner = 0.3f;
 
 Color darker(const Color& color, float by) {
     // Blue fades least, so that a shade looks cool instead of muddy.
@@ -99,6 +101,7 @@ void drawBox(const Pen& pen, const Box& box) {
     }
     const Area face{area.low + Vec2(0, box.lip), area.high};
     Shape(faded, face, box.radius).fill(box.outline / 2, pen.pixel(), color, darker(color, box.shade));
+    if (box.color.a >= 1) faded.cover(face.grown(-(box.outline / 2 + pen.pixel() + kInscribedCorner * box.radius)));
     if (box.outline > 0) Shape(pen, area, box.radius).stroke(box.outline, box.outlineColor);
 }
 

@@ -75,6 +75,15 @@ void Pen::polygon(const gl::Texture* texture, std::span<const Corner> corners) c
     if (placed.size() >= 3) emit(texture, placed);
 }
 
+void Pen::cover(const Area& area) const {
+    if (!cuts_.empty() || opacity < 1 || area.size().x <= 0 || area.size().y <= 0 || axes_[0].y != 0 || axes_[1].x != 0)
+        return;
+    const auto placed = [&](Vec2 point) { return Vec2(*sheet_ * Vec4(origin_ + axes_ * point, 0, 1)); };
+    const Vec2 a = placed(area.low);
+    const Vec2 b = placed(area.high);
+    mesh_->covers.push_back({glm::min(a, b), glm::max(a, b)});
+}
+
 void Pen::emit(const gl::Texture* texture, std::span<const Corner> corners) const {
     if (mesh_->runs.empty() || mesh_->runs.back().texture != texture) mesh_->runs.push_back({texture, 0});
     const CanvasMesh::Vertex first = vertexFor(corners[0]);

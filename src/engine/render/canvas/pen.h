@@ -22,6 +22,8 @@ struct CanvasMesh {
 
     std::vector<Vertex> vertices;
     std::vector<Run> runs;
+    /// Rectangles of the mesh's plane that its opaque boxes hide entirely, whatever was drawn before.
+    std::vector<Area> covers;
 };
 
 /// Draws convex polygons into a mesh from one object's own space. A child's pen starts as a copy of its parent's.
@@ -56,6 +58,8 @@ public:
     Vec2 snapped(Vec2 point) const;
 
     void polygon(const gl::Texture* texture, std::span<const Corner> corners) const;
+    /// Tells the mesh that what it draws next hides all of `area`, unless turned or cut.
+    void cover(const Area& area) const;
     void quad(const Patch& patch, const Area& area, const Color& color) const;
 
 private:

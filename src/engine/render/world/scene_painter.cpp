@@ -20,6 +20,17 @@ void addDebugLines(DrawList& list) {
     }
 }
 
+/// Whether the box is seen only within the rectangle, which is in clip space.
+bool hiddenBehind(const Bounds& bounds, const Area& cover, const Mat4& worldToClip) {
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? bounds.high.x : bounds.low.x, corner & 2 ? bounds.high.y : bounds.low.y,
+                         corner & 4 ? bounds.high.z : bounds.low.z);
+        const Vec4 clip = worldToClip * Vec4(point, 1);
+        if (clip.w <= 0 || !cover.contains(Vec2(clip) / clip.w)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void ScenePainter::draw(const Camera& camera, glm::ivec2 size, const std::function<void()>& bindTarget) {
@@ -33,6 +44,17 @@ void ScenePainter::paint(const std::function<void()>& bindTarget) {
 
     bindTarget();
     clearTarget(outdoors_ ? view.air.horizon : kTransparent);
+    // Nothing is drawn where a cover will be, which spares a software renderer those pixels.
+    if (!covers_.empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glClearDepthf(0);
+        for (const glm::ivec4& cover : covers_) {
+            glScissor(cover.x, cover.y, cover.z, cover.w);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        glClearDepthf(1);
+        glDisable(GL_SCISSOR_TEST);
+    }
     models_.prepare(list_, view, outdoors_ ? &shadows_ : nullptr);
     models_.drawSolid();
     if (outdoors_) sky_.draw(view);
@@ -40,15 +62,30 @@ void ScenePainter::paint(const std::function<void()>& bindTarget) {
     effects_.draw(list_, view);
 }
 
-void ScenePainter::gather(const Camera& camera, glm::ivec2 size) {
+void ScenePainter::gather(const Camera& camera, glm::ivec2 size, std::span<const Area> covers) {
     const View& view = view_.emplace(camera, size);
     outdoors_ = !camera.drawsPicture();
     list_.clear();
+    covers_.clear();
+    std::vector<Area> clipCovers;
+    for (const Area& cover : covers) {
+        // Whole pixels inside it, so that no edge that shows is left undrawn.
+        const glm::ivec2 low = glm::max(glm::ivec2(glm::ceil(cover.low)), 0);
+        const glm::ivec2 high = glm::min(glm::ivec2(glm::floor(cover.high)), size);
+        if (high.x <= low.x || high.y <= low.y) continue;
+        covers_.emplace_back(low, high - low);
+        clipCovers.push_back({Vec2(low) / Vec2(size) * 2.0f - 1.0f, Vec2(high) / Vec2(size) * 2.0f - 1.0f});
+    }
     const Frustum frustum(view.worldToClip);
     roster<Renderer>().forEach([&](const Renderer& renderer) {
         if (!view.sees(renderer.object().layer())) return;
         const Bounds bounds = renderer.bounds();
-        if (frustum.touches(bounds) && bounds.distanceTo(view.eye) < view.fogEnd) renderer.draw(list_);
+        if (!frustum.touches(bounds) || bounds.distanceTo(view.eye) >= view.fogEnd) return;
+        if (std::ranges::any_of(clipCovers,
+                                [&](const Area& cover) { return hiddenBehind(bounds, cover, view.worldToClip); })) {
+            return;
+        }
+        renderer.draw(list_);
     });
     roster<EffectSource>().forEach([&](const EffectSource& source) {
         if (view.sees(source.drawLayer())) source.draw(list_);
