@@ -106,6 +106,20 @@ TEST_F(Picture, ACamerasPictureShowsFromTheFirstFrameOfItsImage) {
     EXPECT_FALSE(showsTheLamp());
 }
 
+TEST_F(Picture, ASpriteShowsInTheFirstFrameThatDrawsIt) {
+    stage(R"(
+        - {name: Eye, tag: MainCamera, at: [0, 0, -5], components: {Camera: {}}}
+        - {name: Wall, at: [0, 0, 3], components: {ModelRenderer: {model: [{box: [20, 20, 1], color: black}]}}}
+        - name: Canvas
+          components: {Rect: {}, Canvas: {}}
+          children: [{name: Coin, shown: false, components: {Rect: {size: [160, 160]}, Image: {sprite: sprites/icons/coin}}}])");
+    // The star in the middle of the coin.
+    const Vec3 star = Vec3(0xff, 0xe9, 0x8a) / 255.0f;
+    EXPECT_GT(distance(colorAt({0, 0, 0}), star), 0.5f);
+    named("Coin").show();
+    EXPECT_LT(distance(colorAt({0, 0, 0}), star), 0.05f);
+}
+
 TEST_F(Picture, AnOpaqueBoxHidesTheWorldOnlyWhereItLies) {
     stage(R"(
         - {name: Eye, tag: MainCamera, at: [0, 0, -5], components: {Camera: {}}}

@@ -132,6 +132,7 @@ void CanvasPainter::Inner::draw(const SceneObject& object, Pen pen, Area area, c
 }
 
 void CanvasPainter::Inner::flush(Pass& pass) {
+    cache.upload();
     CanvasMesh& mesh = pass.mesh;
     if (mesh.vertices.empty()) return mesh.covers.clear();
     gl::setEnabled(GL_DEPTH_TEST, pass.testsDepth);

@@ -33,7 +33,7 @@ std::vector<Texel> padded(glm::ivec2 size, const std::uint8_t* pixels, int bytes
 Patch Atlas::add(glm::ivec2 size, const std::uint8_t* pixels, int bytesPerRow) {
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) + 2 > kPageSize) return {};
     const glm::ivec2 corner = reserve(size + 2);
-    pages_.back().write(corner, size + 2, padded(size, pixels, bytesPerRow).data());
+    unwritten_.push_back({pages_.size() - 1, corner, size + 2, padded(size, pixels, bytesPerRow)});
 
     const Vec2 topLeft = Vec2(corner + 1) / float{kPageSize};
     const Vec2 bottomRight = Vec2(corner + 1 + size) / float{kPageSize};
@@ -49,6 +49,12 @@ Patch Atlas::add(SDL_Surface* surface) {
 
 bool Atlas::crowded() const {
     return pages_.size() > kMostPages;
+}
+
+void Atlas::upload() {
+    for (const Writing& writing : unwritten_)
+        pages_[writing.page].write(writing.corner, writing.size, writing.texels.data());
+    unwritten_.clear();
 }
 
 glm::ivec2 Atlas::reserve(glm::ivec2 size) {

@@ -28,12 +28,23 @@ public:
 
     /// Nothing is ever freed singly: past this point the atlas is to be replaced, along with all its patches.
     bool crowded() const;
+    /// Hands what was added since the last call to the GPU, which must be done before its patches are drawn. Writing
+    /// to a texture waits until all drawing from it is finished, so this is best done once the last frame is shown.
+    void upload();
 
 private:
+    struct Writing {
+        std::size_t page;
+        glm::ivec2 corner;
+        glm::ivec2 size;
+        std::vector<glm::u8vec4> texels;
+    };
+
     /// Finds room on the last page, row by row, or starts another.
     glm::ivec2 reserve(glm::ivec2 size);
 
     std::deque<gl::Texture> pages_;
+    std::vector<Writing> unwritten_;
     glm::ivec2 cursor_{0};
     int rowHeight_ = 0;
 };

@@ -16,6 +16,8 @@ public:
     const Patch& sprite(const Sprite& sprite, float scale);
     const TextBlock& text(const TextBlock::Request& request);
 
+    /// Must come before what was made since the last call is drawn: see Atlas::upload.
+    void upload() { atlas_.upload(); }
     /// Starts afresh if too much has piled up. No patch may be in use.
     void trim();
 
