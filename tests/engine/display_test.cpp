@@ -127,13 +127,15 @@ TEST_F(Picture, AnOpaqueBoxHidesTheWorldOnlyWhereItLies) {
         - {name: Lamp, components: {ModelRenderer: {model: [{box: 1, color: "#ff0000", glow: true}]}}}
         - name: Canvas
           components: {Rect: {}, Canvas: {}}
-          children: [{name: Card, at: [-80, 0], components: {Rect: {size: [160, 180]}, Image: {color: white}}}])");
+          children:
+            - {name: Veil, components: {Rect: {stretch: both}, Image: {color: black 0.5}}}
+            - {name: Card, at: [-80, 0], components: {Rect: {size: [160, 180]}, Image: {color: white}}})");
     const auto near = [&](const Vec3& at, const Vec3& color) { return distance(colorAt(at), color) < 0.05f; };
-    // The lamp stands across the card's edge.
+    // The lamp stands across the card's edge, under a veil.
     EXPECT_TRUE(near({-0.3f, 0, 0}, {1, 1, 1}));
-    EXPECT_TRUE(near({0.3f, 0, 0}, {1, 0, 0}));
+    EXPECT_TRUE(near({0.3f, 0, 0}, {0.5f, 0, 0}));
     named("Card").get<Image>().color.a = 0.5f;
-    EXPECT_TRUE(near({-0.3f, 0, 0}, {1, 0.5f, 0.5f}));
+    EXPECT_TRUE(near({-0.3f, 0, 0}, {0.75f, 0.5f, 0.5f}));
 }
 
 }  // namespace

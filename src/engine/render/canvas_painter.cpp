@@ -134,7 +134,7 @@ void CanvasPainter::Inner::draw(const SceneObject& object, Pen pen, Area area, c
 void CanvasPainter::Inner::flush(Pass& pass) {
     cache.upload();
     CanvasMesh& mesh = pass.mesh;
-    if (mesh.vertices.empty()) return mesh.covers.clear();
+    if (mesh.vertices.empty()) return mesh.clear();
     gl::setEnabled(GL_DEPTH_TEST, pass.testsDepth);
     gl::setEnabled(GL_CULL_FACE, false);
     gl::setEnabled(GL_BLEND, true);
@@ -147,16 +147,33 @@ void CanvasPainter::Inner::flush(Pass& pass) {
     geometry.setVertices(mesh.vertices);
     geometry.bind();
 
+    // On the screen, what lies under the covers is left out where the world's pass marked them with the nearest
+    // depth: it draws those vertices at that depth, and tests them.
+    const int covered = pass.testsDepth ? 0 : static_cast<int>(mesh.coveredVertices);
+    if (covered > 0) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthRangef(0, 0);
+    }
     int first = 0;
     for (const CanvasMesh::Run& run : mesh.runs) {
         (run.texture ? textured : plain).use();
         if (run.texture) run.texture->bind();
-        glDrawArrays(GL_TRIANGLES, std::exchange(first, first + run.count), run.count);
+        const int end = first + run.count;
+        if (first < covered && end > covered) {
+            glDrawArrays(GL_TRIANGLES, first, covered - first);
+            first = covered;
+        }
+        if (first == covered && covered > 0) {
+            glDisable(GL_DEPTH_TEST);
+            glDepthRangef(0, 1);
+        }
+        glDrawArrays(GL_TRIANGLES, first, end - first);
+        first = end;
     }
+    glDepthRangef(0, 1);
     glDepthMask(GL_TRUE);
-    mesh.vertices.clear();
-    mesh.runs.clear();
-    mesh.covers.clear();
+    mesh.clear();
 }
 
 void CanvasPainter::Inner::prepareWorld(const Camera& camera, const CameraPictures& pictures) {
@@ -212,9 +229,7 @@ void CanvasPainter::paintWorld() {
 
 void CanvasPainter::paintScreen() {
     inner_->flush(inner_->screen);
-    inner_->world.mesh.vertices.clear();  // In case the world's pass was not drawn.
-    inner_->world.mesh.runs.clear();
-    inner_->world.mesh.covers.clear();
+    inner_->world.mesh.clear();  // In case the world's pass was not drawn.
     inner_->cache.trim();
 }
 

@@ -100,8 +100,8 @@ void drawBox(const Pen& pen, const Box& box) {
         Shape(faded, area, box.radius).rim(box.lip + 1, pen.pixel(), darker(color, kLipShade));
     }
     const Area face{area.low + Vec2(0, box.lip), area.high};
-    Shape(faded, face, box.radius).fill(box.outline / 2, pen.pixel(), color, darker(color, box.shade));
     if (box.color.a >= 1) faded.cover(face.grown(-(box.outline / 2 + pen.pixel() + kInscribedCorner * box.radius)));
+    Shape(faded, face, box.radius).fill(box.outline / 2, pen.pixel(), color, darker(color, box.shade));
     if (box.outline > 0) Shape(pen, area, box.radius).stroke(box.outline, box.outlineColor);
 }
 

@@ -81,6 +81,7 @@ void Pen::cover(const Area& area) const {
     const auto placed = [&](Vec2 point) { return Vec2(*sheet_ * Vec4(origin_ + axes_ * point, 0, 1)); };
     const Vec2 a = placed(area.low);
     const Vec2 b = placed(area.high);
+    if (mesh_->covers.empty()) mesh_->coveredVertices = mesh_->vertices.size();
     mesh_->covers.push_back({glm::min(a, b), glm::max(a, b)});
 }
 

@@ -24,6 +24,16 @@ struct CanvasMesh {
     std::vector<Run> runs;
     /// Rectangles of the mesh's plane that its opaque boxes hide entirely, whatever was drawn before.
     std::vector<Area> covers;
+    /// All the covers are drawn over the vertices before this one.
+    std::size_t coveredVertices = 0;
+
+    /// Keeps the room that it has.
+    void clear() {
+        vertices.clear();
+        runs.clear();
+        covers.clear();
+        coveredVertices = 0;
+    }
 };
 
 /// Draws convex polygons into a mesh from one object's own space. A child's pen starts as a copy of its parent's.
@@ -58,7 +68,8 @@ public:
     Vec2 snapped(Vec2 point) const;
 
     void polygon(const gl::Texture* texture, std::span<const Corner> corners) const;
-    /// Tells the mesh that what it draws next hides all of `area`, unless turned or cut.
+    /// Tells the mesh that what it draws next hides all of `area`, unless turned or cut, and that what it drew before
+    /// lies under it.
     void cover(const Area& area) const;
     void quad(const Patch& patch, const Area& area, const Color& color) const;
 
