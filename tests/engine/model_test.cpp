@@ -56,6 +56,27 @@ TEST_F(ModelShapes, DistanceDropsSmallShapesButNeverTheLargest) {
     EXPECT_EQ(triangles(100), 12);
 }
 
+TEST_F(ModelShapes, ABroadModelOfManyShapesIsKeptInCellsThatHoldThemAll) {
+    const auto row = [](float step) {
+        return build("[{box: 1, color: [red, blue], repeat: {count: 100, step: [" + std::to_string(step) +
+                     ", 0, 0]}}]");
+    };
+    EXPECT_TRUE(row(0.2f).cells.empty());
+    const Model broad = row(1);
+    ASSERT_GE(broad.cells.size(), 3u);
+    EXPECT_TRUE(broad.vertices.empty());
+    std::size_t triangles = 0;
+    Bounds reach;
+    for (const Model& cell : broad.cells) {
+        triangles += cell.details[0].size() / 3;
+        reach.include(cell.bounds);
+        EXPECT_LE(cell.bounds.size().x, 33);
+    }
+    EXPECT_EQ(triangles, 100 * 12);
+    EXPECT_EQ(reach.low, broad.bounds.low);
+    EXPECT_EQ(reach.high, broad.bounds.high);
+}
+
 TEST_F(ModelShapes, RejectsBadContentWithItsPlace) {
     content().define("models/loop", "[{model: models/loop}]");
     const std::pair<std::string, std::string> complaints[] = {

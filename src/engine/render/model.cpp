@@ -16,6 +16,10 @@ constexpr float kTallHeight = 8;
 
 /// A shape that is less than this many times the size that drops out is simplified.
 constexpr float kCoarseRange = 6;
+/// A model that reaches further than this along the ground, and has at least so many triangles, is split into cells
+/// of this size.
+constexpr float kCellSize = 32;
+constexpr std::size_t kLeastTrianglesToSplit = 1000;
 
 /// The side of a square that looks about as large as a box's broadest view.
 float apparentSize(const Vec3& size) {
@@ -52,12 +56,9 @@ Model::Triangles addFaces(Model& model, const shapes::Faces& faces, Model::Verte
     return triangles;
 }
 
-void merge(Model& model, const PlacedShape& shape, Random& random) {
+void merge(Model& model, const PlacedShape& shape, const Color& color) {
     const Bounds bounds = shape.bounds();
-    const Model::Vertex look{
-        .color = shape.colors.empty() ? kWhite : shape.colors[random.whole(0, std::ssize(shape.colors))],
-        .slot = slotIndex(model, shape.slot),
-        .glows = shape.glows};
+    const Model::Vertex look{.color = color, .slot = slotIndex(model, shape.slot), .glows = shape.glows};
     const Model::Triangles fine = addFaces(model, shape.faces, look, bounds);
     const Model::Triangles coarse =
         shape.coarseFaces == shape.faces ? fine : addFaces(model, shape.coarseFaces, look, bounds);
@@ -77,8 +78,23 @@ Model Model::fromContent(const Node& node) {
     const std::vector<PlacedShape> shapes = readShapes(node);
     Model model;
     Random random;
-    for (const PlacedShape& shape : shapes | std::views::reverse) merge(model, shape, random);
-    return model;
+    std::vector<Color> colors;
+    for (const PlacedShape& shape : shapes | std::views::reverse) {
+        colors.push_back(shape.colors.empty() ? kWhite : shape.colors[random.whole(0, std::ssize(shape.colors))]);
+        merge(model, shape, colors.back());
+    }
+
+    const Vec3 size = model.bounds.size();
+    if (std::max(size.x, size.z) <= kCellSize || model.details[0].size() < 3 * kLeastTrianglesToSplit) return model;
+    std::map<std::pair<int, int>, Model> cells;
+    auto color = colors.begin();
+    for (const PlacedShape& shape : shapes | std::views::reverse) {
+        const Vec3 cell = glm::floor((shape.bounds().center() - model.bounds.low) / kCellSize);
+        merge(cells[{static_cast<int>(cell.x), static_cast<int>(cell.z)}], shape, *color++);
+    }
+    Model broad{.bounds = model.bounds};
+    for (auto& [place, cell] : cells) broad.cells.push_back(std::move(cell));
+    return broad;
 }
 
 }  // namespace engine

@@ -33,6 +33,10 @@ struct Model {
     std::array<Triangles, kDetailSizes.size()> details;
     std::vector<std::string> slots;
     Bounds bounds;
+    /// A broad model with many shapes is kept in parts instead, each of the shapes whose middles lie in one square
+    /// of the ground, so that what is out of sight or far off can be left out or simplified part by part. It then has
+    /// no vertices of its own. Most models have no parts.
+    std::vector<Model> cells;
 
     static Model fromContent(const Node& node);
 };

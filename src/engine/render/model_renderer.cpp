@@ -15,7 +15,9 @@ Bounds ModelRenderer::bounds() const {
 }
 
 void ModelRenderer::draw(DrawList& list) const {
-    if (model) list.add(*model, object().matrix(), material);
+    if (!model) return;
+    if (model->cells.empty()) return list.add(*model, object().matrix(), material);
+    for (const Model& cell : model->cells) list.add(cell, object().matrix(), material);
 }
 
 void ModelRenderer::onEnable() {

@@ -4,6 +4,7 @@
 #include "engine/camera/frustum.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/debug_drawing.h"
+#include "engine/render/model.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world/view.h"
 #include "engine/scene/roster.h"
@@ -80,12 +81,22 @@ void ScenePainter::gather(const Camera& camera, glm::ivec2 size, std::span<const
     roster<Renderer>().forEach([&](const Renderer& renderer) {
         if (!view.sees(renderer.object().layer())) return;
         const Bounds bounds = renderer.bounds();
-        if (!frustum.touches(bounds) || bounds.distanceTo(view.eye) >= view.fogEnd) return;
-        if (std::ranges::any_of(clipCovers,
-                                [&](const Area& cover) { return hiddenBehind(bounds, cover, view.worldToClip); })) {
-            return;
-        }
+        const auto unseen = [&](const Bounds& box) {
+            return !frustum.touches(box) || box.distanceTo(view.eye) >= view.fogEnd ||
+                   std::ranges::any_of(clipCovers,
+                                       [&](const Area& cover) { return hiddenBehind(box, cover, view.worldToClip); });
+        };
+        if (unseen(bounds)) return;
+        const std::size_t first = list_.pieces.size();
         renderer.draw(list_);
+        // Some are drawn in parts, such as a figure or a broad model, and each part may be out of sight on its own.
+        std::vector<DrawList::Piece>& pieces = list_.pieces;
+        if (pieces.size() - first > 1) {
+            const auto parts = std::ranges::remove_if(
+                pieces.begin() + std::ptrdiff_t(first), pieces.end(), unseen,
+                [](const DrawList::Piece& piece) { return piece.model->bounds.transformed(piece.matrix); });
+            pieces.erase(parts.begin(), parts.end());
+        }
     });
     roster<EffectSource>().forEach([&](const EffectSource& source) {
         if (view.sees(source.drawLayer())) source.draw(list_);
