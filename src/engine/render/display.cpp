@@ -8,7 +8,6 @@
 #include "engine/render/canvas/fonts.h"
 #include "engine/render/canvas_painter.h"
 #include "engine/render/gl_window.h"
-#include "engine/render/picture_painter.h"
 #include "engine/render/render_target.h"
 #include "engine/render/world/scene_painter.h"
 #include "engine/scene/roster.h"
@@ -19,10 +18,6 @@ namespace {
 
 glm::ivec2 windowSize() {
     return service<Screen>().windowSize();
-}
-
-glm::ivec2 pictureSize(const Camera& camera) {
-    return glm::ceil(camera.picture * service<Screen>().magnification());
 }
 
 /// The target in `slot`, made anew when it is not of that size.
@@ -47,33 +42,30 @@ struct Display::Inner {
     /// A camera's picture. On a software renderer each is drawn anew in every other frame, half of them in one frame
     /// and half in the next, which a figure's motion still shows smoothly.
     struct Picture {
+        std::optional<RenderTarget> target;
         bool odd = false;
         bool due = true;
-        bool shown = false;  ///< Its texture holds a picture.
+        bool shown = false;    ///< Its texture holds a picture.
+        bool waiting = false;  ///< It has been drawn, but its texture not yet filled from the drawing.
     };
 
-    explicit Inner(const std::optional<WindowOptions>& options)
-        : window(windowSize(), options),
-          onScreen(options),
-          pictureArtist(window.isSoftware() ? window.shareContext() : nullptr) {}
+    explicit Inner(const std::optional<WindowOptions>& options) : window(windowSize(), options), onScreen(options) {}
 
     /// `fresh` draws every camera's picture anew, rather than half of them. What needs no GPU comes first, so that
     /// a software renderer can go on filling the last picture meanwhile.
     void paint(const std::function<void()>& bindTarget, bool fresh) {
         const Ref<Camera> camera = screenCamera();
         canvases.prepare(camera ? &*camera : nullptr, pictureRequests(fresh));
-        if (camera) scene.gather(screenSight, *camera, windowSize(), canvases.coversOnScreen());
-        std::vector<PicturePainter::Order> orders = duePictures(fresh);
+        if (camera) scene.gather(*camera, windowSize(), canvases.coversOnScreen());
         show();
-        // The pictures are drawn meanwhile, where they can be.
-        pictureArtist.start(std::move(orders));
+        resolveWaitingPictures();
         if (camera) {
-            scene.paint(screenSight, bindTarget);
+            scene.paint(bindTarget);
         } else {
             bindTarget();
             clearTarget(kBlack);
         }
-        pictureArtist.finish();
+        paintCameraPictures(fresh);
         bindTarget();
         if (camera) canvases.paintWorld();
         canvases.paintScreen();
@@ -89,8 +81,8 @@ struct Display::Inner {
         target.resolve();
     }
 
-    /// Hands out a texture for each live camera's picture that a canvas shows; `duePictures` lists those to draw. A
-    /// picture that nothing shows this frame is not drawn, and is drawn at once when it shows again.
+    /// Hands out a target for each live camera's picture that a canvas shows; `paintCameraPictures` fills those that
+    /// are due. A picture that nothing shows this frame is not drawn, and is drawn at once when it shows again.
     CameraPictures pictureRequests(bool fresh) {
         earlierPictures = std::exchange(pictures, {});
         oddFrame = !oddFrame;
@@ -99,31 +91,42 @@ struct Display::Inner {
             const auto [entry, isNew] = pictures.try_emplace(&camera);
             Picture& picture = entry->second;
             if (isNew) {
-                const bool blank = pictureArtist.fit(camera, pictureSize(camera));
+                const glm::ivec2 size = glm::ceil(camera.picture * service<Screen>().magnification());
                 if (auto earlier = earlierPictures.extract(&camera)) {
-                    picture = earlier.mapped();
-                    picture.due = fresh || picture.odd == oddFrame || blank;
-                    if (blank) picture.shown = false;
+                    picture = std::move(earlier.mapped());
+                    const bool resized = picture.target->size() != size;
+                    picture.due = fresh || picture.odd == oddFrame || resized;
+                    if (resized) picture.shown = picture.waiting = false;
                 } else {
                     picture.odd = std::exchange(nextOdd, !nextOdd);
                 }
+                fitted(picture.target, size, true);
             }
-            return &pictureArtist.texture(camera);
+            return &picture.target->texture();
         };
     }
 
-    /// What the cameras whose pictures are due see. A picture that already shows is seen from the next frame on.
-    std::vector<PicturePainter::Order> duePictures(bool fresh) {
-        for (const auto& [camera, picture] : earlierPictures) pictureArtist.forget(camera);
+    /// Filling a texture from a smoothed drawing waits until all that was handed over before is drawn. So a picture
+    /// that already shows is filled in the next frame, before anything else is drawn, and until then the one before
+    /// it shows.
+    void resolveWaitingPictures() {
+        for (auto& [camera, picture] : pictures) {
+            if (std::exchange(picture.waiting, false)) picture.target->resolve();
+        }
+    }
+
+    void paintCameraPictures(bool fresh) {
         earlierPictures.clear();
-        std::vector<PicturePainter::Order> orders;
         for (auto& [camera, picture] : pictures) {
             if (!std::exchange(picture.due, false)) continue;
-            PicturePainter::Order& order = orders.emplace_back(camera, Sight{}, fresh || !picture.shown);
-            scene.gather(order.sight, *camera, pictureSize(*camera));
-            picture.shown = true;
+            scene.draw(*camera, picture.target->size(), [&] { picture.target->bind(); });
+            if (fresh || !picture.shown) {
+                picture.target->resolve();
+                picture.shown = true;
+            } else {
+                picture.waiting = true;
+            }
         }
-        return orders;
     }
 
     GlWindow window;
@@ -132,9 +135,7 @@ struct Display::Inner {
     bool oddFrame = false;
     bool nextOdd = false;  ///< Of the next picture to appear, so that each frame draws about half of them.
     ScenePainter scene;
-    Sight screenSight;
     CanvasPainter canvases;
-    PicturePainter pictureArtist;
     std::optional<RenderTarget> backBuffer;
     std::map<const Camera*, Picture> pictures;
     std::map<const Camera*, Picture> earlierPictures;
