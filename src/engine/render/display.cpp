@@ -1,5 +1,7 @@
 #include "engine/render/display.h"
 
+#include <array>
+
 #include <SDL_image.h>
 #include <fmt/core.h>
 
@@ -8,6 +10,7 @@
 #include "engine/render/canvas/fonts.h"
 #include "engine/render/canvas_painter.h"
 #include "engine/render/gl_window.h"
+#include "engine/render/picture_painter.h"
 #include "engine/render/render_target.h"
 #include "engine/render/world/scene_painter.h"
 #include "engine/scene/roster.h"
@@ -18,6 +21,10 @@ namespace {
 
 glm::ivec2 windowSize() {
     return service<Screen>().windowSize();
+}
+
+glm::ivec2 pictureSize(const Camera& camera) {
+    return glm::ceil(camera.picture * service<Screen>().magnification());
 }
 
 /// The target in `slot`, made anew when it is not of that size.
@@ -39,33 +46,37 @@ void writePng(const std::filesystem::path& file, std::vector<std::uint8_t> pixel
 }  // namespace
 
 struct Display::Inner {
-    /// A camera's picture. On a software renderer each is drawn anew in every other frame, half of them in one frame
-    /// and half in the next, which a figure's motion still shows smoothly.
+    /// A camera's picture. On a software renderer each is drawn anew in every other frame, about half of their pixels
+    /// in one frame and half in the next, which a figure's motion still shows smoothly.
     struct Picture {
-        std::optional<RenderTarget> target;
+        int area = 0;  ///< In pixels.
         bool odd = false;
         bool due = true;
-        bool shown = false;    ///< Its texture holds a picture.
-        bool waiting = false;  ///< It has been drawn, but its texture not yet filled from the drawing.
+        bool shown = false;  ///< Its texture holds a picture.
     };
 
-    explicit Inner(const std::optional<WindowOptions>& options) : window(windowSize(), options), onScreen(options) {}
+    explicit Inner(const std::optional<WindowOptions>& options)
+        : window(windowSize(), options),
+          onScreen(options),
+          pictureArtist(window.isSoftware() ? window.shareContext() : nullptr) {}
 
     /// `fresh` draws every camera's picture anew, rather than half of them. What needs no GPU comes first, so that
     /// a software renderer can go on filling the last picture meanwhile.
     void paint(const std::function<void()>& bindTarget, bool fresh) {
         const Ref<Camera> camera = screenCamera();
         canvases.prepare(camera ? &*camera : nullptr, pictureRequests(fresh));
-        if (camera) scene.gather(*camera, windowSize(), canvases.coversOnScreen());
+        if (camera) scene.gather(screenSight, *camera, windowSize(), canvases.coversOnScreen());
+        std::vector<PicturePainter::Order> orders = duePictures(fresh);
         show();
-        resolveWaitingPictures();
+        // The pictures are drawn meanwhile, where they can be.
+        pictureArtist.start(std::move(orders));
         if (camera) {
-            scene.paint(bindTarget);
+            scene.paint(screenSight, bindTarget);
         } else {
             bindTarget();
             clearTarget(kBlack);
         }
-        paintCameraPictures(fresh);
+        pictureArtist.finish();
         bindTarget();
         if (camera) canvases.paintWorld();
         canvases.paintScreen();
@@ -81,8 +92,8 @@ struct Display::Inner {
         target.resolve();
     }
 
-    /// Hands out a target for each live camera's picture that a canvas shows; `paintCameraPictures` fills those that
-    /// are due. A picture that nothing shows this frame is not drawn, and is drawn at once when it shows again.
+    /// Hands out a texture for each live camera's picture that a canvas shows; `duePictures` lists those to draw. A
+    /// picture that nothing shows this frame is not drawn, and is drawn at once when it shows again.
     CameraPictures pictureRequests(bool fresh) {
         earlierPictures = std::exchange(pictures, {});
         oddFrame = !oddFrame;
@@ -91,51 +102,52 @@ struct Display::Inner {
             const auto [entry, isNew] = pictures.try_emplace(&camera);
             Picture& picture = entry->second;
             if (isNew) {
-                const glm::ivec2 size = glm::ceil(camera.picture * service<Screen>().magnification());
+                const glm::ivec2 size = pictureSize(camera);
+                const bool blank = pictureArtist.fit(camera, size);
                 if (auto earlier = earlierPictures.extract(&camera)) {
-                    picture = std::move(earlier.mapped());
-                    const bool resized = picture.target->size() != size;
-                    picture.due = fresh || picture.odd == oddFrame || resized;
-                    if (resized) picture.shown = picture.waiting = false;
+                    picture = earlier.mapped();
+                    picture.due = fresh || picture.odd == oddFrame || blank;
+                    if (blank) picture.shown = false;
                 } else {
-                    picture.odd = std::exchange(nextOdd, !nextOdd);
+                    picture.odd = lighterHalfIsOdd();
                 }
-                fitted(picture.target, size, true);
+                picture.area = size.x * size.y;
             }
-            return &picture.target->texture();
+            return &pictureArtist.texture(camera);
         };
     }
 
-    /// Filling a texture from a smoothed drawing waits until all that was handed over before is drawn. So a picture
-    /// that already shows is filled in the next frame, before anything else is drawn, and until then the one before
-    /// it shows.
-    void resolveWaitingPictures() {
-        for (auto& [camera, picture] : pictures) {
-            if (std::exchange(picture.waiting, false)) picture.target->resolve();
+    /// Whether the odd half of the pictures that show, or will still show, has the fewer pixels.
+    bool lighterHalfIsOdd() const {
+        std::array<int, 2> areas{};  // even, odd
+        for (const auto* half : {&pictures, &earlierPictures}) {
+            for (const auto& [camera, picture] : *half) areas[picture.odd] += picture.area;
         }
+        return areas[1] < areas[0];
     }
 
-    void paintCameraPictures(bool fresh) {
+    /// What the cameras whose pictures are due see. A picture that already shows is seen from the next frame on.
+    std::vector<PicturePainter::Order> duePictures(bool fresh) {
+        for (const auto& [camera, picture] : earlierPictures) pictureArtist.forget(camera);
         earlierPictures.clear();
+        std::vector<PicturePainter::Order> orders;
         for (auto& [camera, picture] : pictures) {
             if (!std::exchange(picture.due, false)) continue;
-            scene.draw(*camera, picture.target->size(), [&] { picture.target->bind(); });
-            if (fresh || !picture.shown) {
-                picture.target->resolve();
-                picture.shown = true;
-            } else {
-                picture.waiting = true;
-            }
+            PicturePainter::Order& order = orders.emplace_back(camera, Sight{}, fresh || !picture.shown);
+            scene.gather(order.sight, *camera, pictureSize(*camera));
+            picture.shown = true;
         }
+        return orders;
     }
 
     GlWindow window;
     bool onScreen;
     bool unshown = false;
     bool oddFrame = false;
-    bool nextOdd = false;  ///< Of the next picture to appear, so that each frame draws about half of them.
     ScenePainter scene;
+    Sight screenSight;
     CanvasPainter canvases;
+    PicturePainter pictureArtist;
     std::optional<RenderTarget> backBuffer;
     std::map<const Camera*, Picture> pictures;
     std::map<const Camera*, Picture> earlierPictures;

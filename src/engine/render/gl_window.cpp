@@ -85,6 +85,33 @@ GlWindow::GlWindow(glm::ivec2 size, const std::optional<Display::WindowOptions>&
     mallopt(M_TRIM_THRESHOLD, kHeapKept);
 }
 
+SharedContext::SharedContext(std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window, void* context)
+    : window_(std::move(window)), context_(context) {}
+
+SharedContext::~SharedContext() {
+    SDL_GL_DeleteContext(context_);
+}
+
+bool SharedContext::makeCurrent() const {
+    return SDL_GL_MakeCurrent(window_.get(), context_) == 0;
+}
+
+void SharedContext::release() const {
+    SDL_GL_MakeCurrent(window_.get(), nullptr);
+}
+
+std::unique_ptr<SharedContext> GlWindow::shareContext() const {
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> hidden(
+        SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), SDL_DestroyWindow);
+    if (!hidden) return nullptr;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    void* context = SDL_GL_CreateContext(hidden.get());
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(window_.get(), context_.get());
+    if (!context) return nullptr;
+    return std::make_unique<SharedContext>(std::move(hidden), context);
+}
+
 glm::ivec2 GlWindow::pixelSize() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);

@@ -9,10 +9,31 @@ struct SDL_Window;
 
 namespace engine {
 
+/// A second context that shares the objects of a window's, for drawing on another thread. It has a hidden window of
+/// its own, since a window can be drawn to from one thread at a time. Make and end it on the main thread.
+class SharedContext {
+public:
+    SharedContext(std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window, void* context);
+    ~SharedContext();
+    SharedContext(const SharedContext&) = delete;
+    SharedContext& operator=(const SharedContext&) = delete;
+
+    /// On the thread that draws with it, before and after.
+    bool makeCurrent() const;
+    void release() const;
+
+private:
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    void* context_;
+};
+
 /// A window and its current OpenGL ES 3 context. Without options it is hidden, and needs no desktop.
 class GlWindow {
 public:
     GlWindow(glm::ivec2 size, const std::optional<Display::WindowOptions>& options);
+
+    /// Null where the driver cannot share. The window's context stays current.
+    std::unique_ptr<SharedContext> shareContext() const;
 
     glm::ivec2 pixelSize() const;
     /// The CPU does the drawing, so smooth edges are too dear.

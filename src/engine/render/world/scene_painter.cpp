@@ -34,47 +34,44 @@ bool hiddenBehind(const Bounds& bounds, const Area& cover, const Mat4& worldToCl
 
 }  // namespace
 
-void ScenePainter::draw(const Camera& camera, glm::ivec2 size, const std::function<void()>& bindTarget) {
-    gather(camera, size);
-    paint(bindTarget);
-}
-
-void ScenePainter::paint(const std::function<void()>& bindTarget) {
-    const View& view = *view_;
-    if (outdoors_) shadows_.update(view);
+void ScenePainter::paint(Sight& sight, const std::function<void()>& bindTarget) {
+    const View& view = *sight.view;
+    ShadowMap* shadows = sight.outdoors ? &*shadows_ : nullptr;
+    if (shadows) shadows->update(view);
 
     bindTarget();
-    clearTarget(outdoors_ ? view.air.horizon : kTransparent);
+    clearTarget(sight.outdoors ? view.air.horizon : kTransparent);
     // Nothing is drawn where a cover will be, which spares a software renderer those pixels.
-    if (!covers_.empty()) {
+    if (!sight.covers.empty()) {
         glEnable(GL_SCISSOR_TEST);
         glClearDepthf(0);
-        for (const glm::ivec4& cover : covers_) {
+        for (const glm::ivec4& cover : sight.covers) {
             glScissor(cover.x, cover.y, cover.z, cover.w);
             glClear(GL_DEPTH_BUFFER_BIT);
         }
         glClearDepthf(1);
         glDisable(GL_SCISSOR_TEST);
     }
-    models_.prepare(list_, view, outdoors_ ? &shadows_ : nullptr);
+    models_.prepare(sight.list, view, shadows);
     models_.drawSolid();
-    if (outdoors_) sky_.draw(view);
+    if (sight.outdoors) sky_.draw(view);
     models_.drawBlended();
-    effects_.draw(list_, view);
+    effects_.draw(sight.list, view);
 }
 
-void ScenePainter::gather(const Camera& camera, glm::ivec2 size, std::span<const Area> covers) {
-    const View& view = view_.emplace(camera, size);
-    outdoors_ = !camera.drawsPicture();
-    list_.clear();
-    covers_.clear();
+void ScenePainter::gather(Sight& sight, const Camera& camera, glm::ivec2 size, std::span<const Area> covers) {
+    const View& view = sight.view.emplace(camera, size);
+    sight.outdoors = !camera.drawsPicture();
+    DrawList& list = sight.list;
+    list.clear();
+    sight.covers.clear();
     std::vector<Area> clipCovers;
     for (const Area& cover : covers) {
         // Whole pixels inside it, so that no edge that shows is left undrawn.
         const glm::ivec2 low = glm::max(glm::ivec2(glm::ceil(cover.low)), 0);
         const glm::ivec2 high = glm::min(glm::ivec2(glm::floor(cover.high)), size);
         if (high.x <= low.x || high.y <= low.y) continue;
-        covers_.emplace_back(low, high - low);
+        sight.covers.emplace_back(low, high - low);
         clipCovers.push_back({Vec2(low) / Vec2(size) * 2.0f - 1.0f, Vec2(high) / Vec2(size) * 2.0f - 1.0f});
     }
     const Frustum frustum(view.worldToClip);
@@ -87,10 +84,10 @@ void ScenePainter::gather(const Camera& camera, glm::ivec2 size, std::span<const
                                        [&](const Area& cover) { return hiddenBehind(box, cover, view.worldToClip); });
         };
         if (unseen(bounds)) return;
-        const std::size_t first = list_.pieces.size();
-        renderer.draw(list_);
+        const std::size_t first = list.pieces.size();
+        renderer.draw(list);
         // Some are drawn in parts, such as a figure or a broad model, and each part may be out of sight on its own.
-        std::vector<DrawList::Piece>& pieces = list_.pieces;
+        std::vector<DrawList::Piece>& pieces = list.pieces;
         if (pieces.size() - first > 1) {
             const auto parts = std::ranges::remove_if(
                 pieces.begin() + std::ptrdiff_t(first), pieces.end(), unseen,
@@ -99,10 +96,13 @@ void ScenePainter::gather(const Camera& camera, glm::ivec2 size, std::span<const
         }
     });
     roster<EffectSource>().forEach([&](const EffectSource& source) {
-        if (view.sees(source.drawLayer())) source.draw(list_);
+        if (view.sees(source.drawLayer())) source.draw(list);
     });
-    addDebugLines(list_);
-    if (outdoors_) shadows_.plan(view);
+    addDebugLines(list);
+    if (sight.outdoors) {
+        if (!shadows_) shadows_.emplace(meshes_);
+        shadows_->plan(view);
+    }
 }
 
 void clearTarget(const Color& color) {

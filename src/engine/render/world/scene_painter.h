@@ -14,23 +14,27 @@ namespace engine {
 
 class Camera;
 
+/// What one camera sees, listed without the GPU.
+struct Sight {
+    std::optional<View> view;
+    bool outdoors = false;           ///< The view is the screen's, with the sky and the shadows.
+    std::vector<glm::ivec4> covers;  ///< Left, bottom, width and height in pixels.
+    DrawList list;
+};
+
 /// Draws the 3D world as one camera sees it.
 class ScenePainter {
 public:
-    /// `bindTarget` makes the picture's framebuffer and viewport current. A camera's own picture has no sky or shadows.
-    void draw(const Camera& camera, glm::ivec2 size, const std::function<void()>& bindTarget);
-    /// Draws in two steps: `gather` lists what the camera sees, without the GPU, and `paint` draws that. What lies
-    /// wholly behind one of `covers`, rectangles of the picture in pixels that will be drawn over, is left out.
-    void gather(const Camera& camera, glm::ivec2 size, std::span<const Area> covers = {});
-    void paint(const std::function<void()>& bindTarget);
+    /// Lists what the camera sees. What lies wholly behind one of `covers`, rectangles of the picture in pixels that
+    /// will be drawn over, is left out. A camera's own picture has no sky or shadows; for the screen's camera this
+    /// also plans the shadows, so only the painter that paints its sight may gather it.
+    void gather(Sight& sight, const Camera& camera, glm::ivec2 size, std::span<const Area> covers = {});
+    /// `bindTarget` makes the picture's framebuffer and viewport current. The sight's effects are sorted.
+    void paint(Sight& sight, const std::function<void()>& bindTarget);
 
 private:
-    std::optional<View> view_;
-    bool outdoors_ = false;           ///< The view is the screen's, with the sky and the shadows.
-    std::vector<glm::ivec4> covers_;  ///< Left, bottom, width and height in pixels.
-    DrawList list_;
     MeshBatches meshes_;
-    ShadowMap shadows_{meshes_};
+    std::optional<ShadowMap> shadows_;  ///< Only for the screen's camera.
     ModelPainter models_{meshes_};
     SkyPainter sky_;
     EffectPainter effects_;
