@@ -41,7 +41,6 @@ protected:
         named("Crate").setPosition(crate);
     }
 
-private:
     Display display_;
 };
 
@@ -55,6 +54,18 @@ TEST_F(Picture, AShadowFollowsWhatCastsItAndGoesWithIt) {
     EXPECT_TRUE(isShaded(4));
     named("Crate").hide();
     EXPECT_FALSE(isShaded(4));
+}
+
+TEST_F(Picture, ShadowsDrawnAheadOfTheFrameThatShowsThemLeaveNoTraceOfWhereTheCasterWas) {
+    stageCrateInSun(90, 20, {0, 5, -4});
+    // A frame may show the shadows drawn in the one before, from two copies in turn; each picture below draws anew.
+    for (const float z : {-4.0f, -2.0f, 0.0f, 2.0f, 4.0f}) {
+        named("Crate").setPosition({0, 5, z});
+        frames();
+        display_.draw();
+    }
+    const auto isShaded = [&](float z) { return colorAt({5, 0, z}).r < 0.8f; };
+    for (const float z : {-4.0f, -2.0f, 4.0f, 0.0f, 2.0f, 4.0f}) EXPECT_EQ(isShaded(z), z == 4) << "at " << z;
 }
 
 TEST_F(Picture, SceneryKeepsItsShadowWhileTheCameraTravelsAndLosesItWhenHidden) {

@@ -10,6 +10,7 @@
 #include "engine/render/canvas/fonts.h"
 #include "engine/render/canvas_painter.h"
 #include "engine/render/gl_window.h"
+#include "engine/render/gl_worker.h"
 #include "engine/render/picture_painter.h"
 #include "engine/render/render_target.h"
 #include "engine/render/world/scene_painter.h"
@@ -58,10 +59,13 @@ struct Display::Inner {
     explicit Inner(const std::optional<WindowOptions>& options)
         : window(windowSize(), options),
           onScreen(options),
-          pictureArtist(window.isSoftware() ? window.shareContext() : nullptr) {}
+          worker(window.isSoftware() ? window.shareContext() : nullptr),
+          scene(&worker),
+          pictureArtist(worker) {}
 
-    /// `fresh` draws every camera's picture anew, rather than half of them. What needs no GPU comes first, so that
-    /// a software renderer can go on filling the last picture meanwhile.
+    /// `fresh` draws every camera's picture anew, rather than half of them, and the shadows before the world that shows
+    /// them rather than a frame before. What needs no GPU comes first, so that a software renderer can go on filling
+    /// the last picture meanwhile.
     void paint(const std::function<void()>& bindTarget, bool fresh) {
         const Ref<Camera> camera = screenCamera();
         canvases.prepare(camera ? &*camera : nullptr, pictureRequests(fresh));
@@ -71,7 +75,7 @@ struct Display::Inner {
         // The pictures are drawn meanwhile, where they can be.
         pictureArtist.start(std::move(orders));
         if (camera) {
-            scene.paint(screenSight, bindTarget);
+            scene.paint(screenSight, bindTarget, fresh);
         } else {
             bindTarget();
             clearTarget(kBlack);
@@ -80,6 +84,8 @@ struct Display::Inner {
         bindTarget();
         if (camera) canvases.paintWorld();
         canvases.paintScreen();
+        // What it draws is handed over by now, and what it read of the world may change once the frame is drawn.
+        worker.wait();
     }
 
     /// Shows the last picture that was drawn, or off screen waits until it is finished.
@@ -144,6 +150,7 @@ struct Display::Inner {
     bool onScreen;
     bool unshown = false;
     bool oddFrame = false;
+    GlWorker worker;
     ScenePainter scene;
     Sight screenSight;
     CanvasPainter canvases;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/gl_window.h"
+#include "engine/render/gl_worker.h"
 
 namespace engine {
 
@@ -39,46 +39,18 @@ PicturePainter::Easel::Easel(GLuint color, GLuint depth, glm::ivec2 size) : size
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 
-PicturePainter::PicturePainter(std::unique_ptr<SharedContext> context) : context_(std::move(context)) {
-    if (context_) {
-        thread_ = std::thread([this] { work(); });
-        bool started = false;
-        post([&] {
-            started = context_->makeCurrent();
-            if (started) painter_ = std::make_unique<ScenePainter>();
-        });
-        try {
-            wait();
-        } catch (...) {
-            stop();
-            throw;
-        }
-        if (!started) {
-            stop();
-            context_.reset();
-        }
-    }
-    if (!painter_) painter_ = std::make_unique<ScenePainter>();
+PicturePainter::PicturePainter(GlWorker& worker) : worker_(worker) {
+    worker_.post([this] { painter_ = std::make_unique<ScenePainter>(); });
+    worker_.wait();
 }
 
 PicturePainter::~PicturePainter() {
-    if (!thread_.joinable()) return;
     // What was made in its context is ended there, before the buffers that it draws into.
-    post([this] {
+    worker_.post([this] {
         easels_.clear();
         painter_.reset();
-        context_->release();
     });
-    stop();
-}
-
-void PicturePainter::stop() {
-    {
-        const std::scoped_lock lock(mutex_);
-        ending_ = true;
-    }
-    changed_.notify_all();
-    thread_.join();
+    wait();
 }
 
 bool PicturePainter::fit(const Camera& camera, glm::ivec2 size) {
@@ -86,7 +58,7 @@ bool PicturePainter::fit(const Camera& camera, glm::ivec2 size) {
     if (found != targets_.end() && found->second.texture.size() == size) return false;
     forget(&camera);
     const Target& target = targets_.try_emplace(&camera, size).first->second;
-    post([this, &camera, color = GLuint{target.color}, depth = GLuint{target.depth}, size] {
+    worker_.post([this, &camera, color = GLuint{target.color}, depth = GLuint{target.depth}, size] {
         easels_.try_emplace(&camera, color, depth, size);
     });
     return true;
@@ -98,7 +70,7 @@ const gl::Texture& PicturePainter::texture(const Camera& camera) const {
 
 void PicturePainter::forget(const Camera* camera) {
     if (!targets_.contains(camera)) return;
-    post([this, camera] { easels_.erase(camera); });
+    worker_.post([this, camera] { easels_.erase(camera); });
     wait();
     targets_.erase(camera);
 }
@@ -108,21 +80,14 @@ void PicturePainter::start(std::vector<Order> orders) {
     if (orders.empty()) return;
     for (const Order& order : orders) targets_.at(order.camera).drawn = true;
     // The drawing context may draw into the buffers again only once the fills from them are done.
-    GLsync read = nullptr;
-    if (thread_.joinable()) {
-        read = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-        glFlush();
-    }
+    GLsync read = worker_.fence();
     auto drawing = std::make_shared<std::vector<Order>>(std::move(orders));
     atOnce_.clear();
     for (const Order& order : *drawing) {
         if (order.atOnce) atOnce_.push_back(order.camera);
     }
-    post([this, read, drawing] {
-        if (read) {
-            glClientWaitSync(read, 0, GL_TIMEOUT_IGNORED);
-            glDeleteSync(read);
-        }
+    worker_.post([this, read, drawing]() mutable {
+        GlWorker::await(read);
         for (Order& order : *drawing) {
             const Easel& easel = easels_.at(order.camera);
             painter_->paint(order.sight, [&] {
@@ -130,10 +95,7 @@ void PicturePainter::start(std::vector<Order> orders) {
                 glViewport(0, 0, easel.size.x, easel.size.y);
             });
         }
-        if (thread_.joinable()) {
-            drawn_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-            glFlush();
-        }
+        drawn_ = worker_.fence();
     });
 }
 
@@ -157,45 +119,8 @@ void PicturePainter::fillDrawn() {
 }
 
 void PicturePainter::wait() {
-    if (!thread_.joinable()) return;
-    {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return tasks_.empty() && !busy_; });
-    }
-    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
-    if (drawn_) {
-        glClientWaitSync(drawn_, 0, GL_TIMEOUT_IGNORED);
-        glDeleteSync(std::exchange(drawn_, nullptr));
-    }
-}
-
-void PicturePainter::post(std::function<void()> task) {
-    if (!thread_.joinable()) return task();
-    {
-        const std::scoped_lock lock(mutex_);
-        tasks_.push_back(std::move(task));
-    }
-    changed_.notify_all();
-}
-
-void PicturePainter::work() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        changed_.wait(lock, [this] { return ending_ || !tasks_.empty(); });
-        if (tasks_.empty()) return;
-        std::function<void()> task = std::move(tasks_.front());
-        tasks_.pop_front();
-        busy_ = true;
-        lock.unlock();
-        try {
-            task();
-        } catch (...) {
-            failure_ = std::current_exception();  // `wait` throws it where it was asked for.
-        }
-        lock.lock();
-        busy_ = false;
-        changed_.notify_all();
-    }
+    worker_.wait();
+    GlWorker::await(drawn_);
 }
 
 }  // namespace engine

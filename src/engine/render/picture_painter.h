@@ -1,13 +1,7 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
-#include <exception>
-#include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/render/gl.h"
@@ -16,17 +10,16 @@
 namespace engine {
 
 class Camera;
-class SharedContext;
+class GlWorker;
 
-/// Draws cameras' pictures, with smooth edges, into textures that the canvases show. Given a context of its own it
-/// draws on a thread of its own, so that a software renderer works out their triangles while the main thread hands
-/// over the world's. Without one it draws at once, in the current context.
+/// Draws cameras' pictures, with smooth edges, into textures that the canvases show. It draws with the worker, so that
+/// a software renderer works out their triangles while the main thread hands over the world's.
 ///
 /// The drawing goes into smoothed buffers that both contexts share. Only the main context fills the textures from
 /// them, and only it draws from the textures: the other context touches nothing that the main one draws with.
 class PicturePainter {
 public:
-    explicit PicturePainter(std::unique_ptr<SharedContext> context);
+    explicit PicturePainter(GlWorker& worker);
     ~PicturePainter();
     PicturePainter(const PicturePainter&) = delete;
     PicturePainter& operator=(const PicturePainter&) = delete;
@@ -75,28 +68,15 @@ private:
     void fillDrawn();
     /// Waits until all that was handed over is drawn.
     void wait();
-    /// Runs the task where the pictures are drawn.
-    void post(std::function<void()> task);
-    void work();
-    /// Ends the thread once its tasks are done.
-    void stop();
 
-    std::unique_ptr<SharedContext> context_;
+    GlWorker& worker_;
     std::map<const Camera*, Target> targets_;
     std::vector<const Camera*> atOnce_;
 
     // Only the drawing context uses these.
     std::unique_ptr<ScenePainter> painter_;
     std::map<const Camera*, Easel> easels_;
-
     GLsync drawn_ = nullptr;  ///< Passed once the orders are drawn.
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<std::function<void()>> tasks_;
-    bool busy_ = false;
-    std::exception_ptr failure_;
-    bool ending_ = false;
-    std::thread thread_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/camera/frustum.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/debug_drawing.h"
+#include "engine/render/gl_worker.h"
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world/view.h"
@@ -34,10 +35,22 @@ bool hiddenBehind(const Bounds& bounds, const Area& cover, const Mat4& worldToCl
 
 }  // namespace
 
-void ScenePainter::paint(Sight& sight, const std::function<void()>& bindTarget) {
+ScenePainter::ScenePainter(GlWorker* worker) : worker_(worker) {}
+
+ScenePainter::~ScenePainter() {
+    if (worker_ && shadows_) {
+        worker_->post([this] { shadows_.reset(); });
+        worker_->wait();
+    }
+    for (GLsync fence : {shadowsDrawn_, shadowsRead_}) {
+        if (fence) glDeleteSync(fence);
+    }
+}
+
+void ScenePainter::paint(Sight& sight, const std::function<void()>& bindTarget, bool fresh) {
     const View& view = *sight.view;
     ShadowMap* shadows = sight.outdoors ? &*shadows_ : nullptr;
-    if (shadows) shadows->update(view);
+    if (shadows) updateShadows(view, fresh);
 
     bindTarget();
     clearTarget(sight.outdoors ? view.air.horizon : kTransparent);
@@ -57,6 +70,32 @@ void ScenePainter::paint(Sight& sight, const std::function<void()>& bindTarget) 
     if (sight.outdoors) sky_.draw(view);
     models_.drawBlended();
     effects_.draw(sight.list, view);
+    if (shadows && worker_) {
+        if (shadowsRead_) glDeleteSync(shadowsRead_);
+        shadowsRead_ = worker_->fence();
+    }
+}
+
+/// The copy of the map that the update draws into is the one that the last frame showed, so the update waits until
+/// that frame's world is drawn.
+void ScenePainter::updateShadows(const View& view, bool fresh) {
+    ShadowMap& shadows = *shadows_;
+    GlWorker::await(shadowsDrawn_);
+    const bool late = worker_ && worker_->isApart() && !fresh && shadows.isShowing() && !shadows.jumps();
+    if (late) shadows.show();
+    if (!worker_) {
+        shadows.update(view);
+    } else {
+        worker_->post([this, view, read = std::exchange(shadowsRead_, nullptr)]() mutable {
+            GlWorker::await(read);
+            shadows_->update(view);
+            shadowsDrawn_ = worker_->fence();
+        });
+    }
+    if (late) return;
+    if (worker_) worker_->wait();
+    GlWorker::await(shadowsDrawn_);
+    shadows.show();
 }
 
 void ScenePainter::gather(Sight& sight, const Camera& camera, glm::ivec2 size, std::span<const Area> covers) {
@@ -100,7 +139,16 @@ void ScenePainter::gather(Sight& sight, const Camera& camera, glm::ivec2 size, s
     });
     addDebugLines(list);
     if (sight.outdoors) {
-        if (!shadows_) shadows_.emplace(meshes_);
+        if (!worker_) {
+            if (!shadows_) shadows_.emplace();
+        } else {
+            // The last update is done with it.
+            worker_->wait();
+            if (!shadows_) {
+                worker_->post([this] { shadows_.emplace(); });
+                worker_->wait();
+            }
+        }
         shadows_->plan(view);
     }
 }

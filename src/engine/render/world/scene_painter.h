@@ -13,6 +13,7 @@
 namespace engine {
 
 class Camera;
+class GlWorker;
 
 /// What one camera sees, listed without the GPU.
 struct Sight {
@@ -25,16 +26,29 @@ struct Sight {
 /// Draws the 3D world as one camera sees it.
 class ScenePainter {
 public:
+    /// The screen's painter draws its shadows with the worker, which it must outlast; others need none.
+    explicit ScenePainter(GlWorker* worker = nullptr);
+    ~ScenePainter();
+    ScenePainter(const ScenePainter&) = delete;
+    ScenePainter& operator=(const ScenePainter&) = delete;
+
     /// Lists what the camera sees. What lies wholly behind one of `covers`, rectangles of the picture in pixels that
     /// will be drawn over, is left out. A camera's own picture has no sky or shadows; for the screen's camera this
     /// also plans the shadows, so only the painter that paints its sight may gather it.
     void gather(Sight& sight, const Camera& camera, glm::ivec2 size, std::span<const Area> covers = {});
-    /// `bindTarget` makes the picture's framebuffer and viewport current. The sight's effects are sorted.
-    void paint(Sight& sight, const std::function<void()>& bindTarget);
+    /// `bindTarget` makes the picture's framebuffer and viewport current. The sight's effects are sorted. Unless it
+    /// is `fresh`, a worker apart draws the shadows for the next frame meanwhile, and this one shows those drawn in the
+    /// last, but for the first and when they have moved to a new place.
+    void paint(Sight& sight, const std::function<void()>& bindTarget, bool fresh = true);
 
 private:
+    void updateShadows(const View& view, bool fresh);
+
+    GlWorker* worker_;
     MeshBatches meshes_;
-    std::optional<ShadowMap> shadows_;  ///< Only for the screen's camera.
+    std::optional<ShadowMap> shadows_;  ///< Only for the screen's camera; made, drawn and ended by the worker.
+    GLsync shadowsDrawn_ = nullptr;     ///< Passed once the last update is drawn.
+    GLsync shadowsRead_ = nullptr;      ///< Passed once the world that showed the shadows is drawn.
     ModelPainter models_{meshes_};
     SkyPainter sky_;
     EffectPainter effects_;

@@ -85,9 +85,8 @@ ShadowMap::Rect ShadowMap::Rect::joined(const Rect& other) const {
     return {glm::min(low, other.low), glm::max(high, other.high)};
 }
 
-ShadowMap::ShadowMap(MeshBatches& meshes)
-    : meshes_(meshes),
-      program_(std::string(MeshBatches::kInputs).append(kVertexSource), "void main() {}"),
+ShadowMap::ShadowMap()
+    : program_(std::string(MeshBatches::kInputs).append(kVertexSource), "void main() {}"),
       placedProgram_(kPlacedVertexSource, "void main() {}"),
       placedCorners_(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {}
 
@@ -121,8 +120,16 @@ void ShadowMap::update(const View& view) {
         if (!move_ && distance(wanted.center, aim_.center) >= kSlack * wanted.range) startMove(wanted);
         if (move_) continueMove(view);
     }
-    eraseMovers();
-    drawMovers();
+    const int copy = drawnCopy_ = shown_ == &all_[0] ? 1 : 0;
+    drawnAim_ = aim_;
+    eraseMovers(copy);
+    drawMovers(copy);
+}
+
+void ShadowMap::show() {
+    if (drawnCopy_ < 0) return;
+    shown_ = &all_[drawnCopy_];
+    shownAim_ = drawnAim_;
 }
 
 ShadowMap::Aim ShadowMap::aimFor(const View& view) const {
@@ -155,7 +162,8 @@ void ShadowMap::redrawScenery(const Casters& scenery) {
     glClear(GL_DEPTH_BUFFER_BIT);
     kept_.clear();
     draw(scenery_, aim_.worldToClip, scenery, &kept_);
-    overdrawn_ = {{glm::ivec2(0), glm::ivec2(kSize)}};
+    overdrawn_ = {};
+    overdraw({glm::ivec2(0), glm::ivec2(kSize)});
 }
 
 /// Cuts out what has gone, and adds what has come once there is enough of it.
@@ -179,7 +187,7 @@ void ShadowMap::followScenery(const Casters& scenery) {
     if (adoptsNewcomers(scenery)) {
         Contents added;
         draw(scenery_, aim_.worldToClip, newcomers, &added);
-        for (const auto& [renderer, drawn] : added) overdrawn_.push_back(drawn.rect);
+        for (const auto& [renderer, drawn] : added) overdraw(drawn.rect);
         kept_.merge(added);
     }
 }
@@ -198,7 +206,7 @@ void ShadowMap::repair(const std::vector<Rect>& holes, const Casters& scenery) {
         }
         Contents redrawn;
         draw(scenery_, aim_.worldToClip, neighbours, &redrawn);
-        overdrawn_.push_back(hole);
+        overdraw(hole);
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -232,17 +240,22 @@ void ShadowMap::finishMove() {
     aim_ = move_->aim;
     kept_ = std::move(move_->drawn);
     move_.reset();
-    overdrawn_ = {{glm::ivec2(0), glm::ivec2(kSize)}};
+    overdrawn_ = {};
+    overdraw({glm::ivec2(0), glm::ivec2(kSize)});
 }
 
-void ShadowMap::eraseMovers() {
+void ShadowMap::overdraw(const Rect& rect) {
+    for (std::vector<Rect>& rects : overdrawn_) rects.push_back(rect);
+}
+
+void ShadowMap::eraseMovers(int copy) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scenery_.frame);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, all_.frame);
-    for (const Rect& rect : merged(std::move(overdrawn_))) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, all_[copy].frame);
+    for (const Rect& rect : merged(std::move(overdrawn_[copy]))) {
         glBlitFramebuffer(rect.low.x, rect.low.y, rect.high.x, rect.high.y, rect.low.x, rect.low.y, rect.high.x,
                           rect.high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
-    overdrawn_.clear();
+    overdrawn_[copy].clear();
 }
 
 bool ShadowMap::adoptsNewcomers(const Casters& scenery) const {
@@ -268,7 +281,8 @@ ShadowMap::Casters ShadowMap::moversAmong(const Casters& casters, const View& vi
 void ShadowMap::draw(const Layer& layer, const Mat4& worldToClip, const Casters& casters, Contents* drawn) {
     if (casters.empty()) return;
     DrawList list;
-    std::vector<MeshBatches::Entry> entries = entriesOf(list, worldToClip, casters, drawn, overdrawn_, nullptr);
+    std::vector<Rect> unused;
+    std::vector<MeshBatches::Entry> entries = entriesOf(list, worldToClip, casters, drawn, unused, nullptr);
     glBindFramebuffer(GL_FRAMEBUFFER, layer.frame);
     program_.set("worldToClip", worldToClip);
     meshes_.drawGrouped(entries);
@@ -293,7 +307,7 @@ std::vector<MeshBatches::Entry> ShadowMap::entriesOf(DrawList& list, const Mat4&
     }
     std::vector<MeshBatches::Entry> entries;
     for (const DrawList::Piece& piece : list.pieces) {
-        float leastSize = kLeastTexels * texelSize();
+        float leastSize = kLeastTexels * texelSize(aim_);
         if (view) {
             const Bounds bounds = piece.model->bounds.transformed(piece.matrix);
             leastSize =
@@ -335,11 +349,11 @@ void ShadowMap::placeMovers(const Casters& movers, const View& view) {
 }
 
 /// Draws the placed triangles in a few calls.
-void ShadowMap::drawMovers() {
-    std::ranges::copy(plan_.rects, std::back_inserter(overdrawn_));
+void ShadowMap::drawMovers(int copy) {
+    std::ranges::copy(plan_.rects, std::back_inserter(overdrawn_[copy]));
     const std::vector<std::uint32_t>& triangles = plan_.triangles;
     if (triangles.empty()) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, all_.frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, all_[copy].frame);
     placedProgram_.use();
     placedCorners_.setVertices(plan_.corners);
     placedCorners_.bind();
@@ -383,17 +397,17 @@ ShadowMap::Rect ShadowMap::rectOf(const Bounds& clip) const {
 }
 
 bool ShadowMap::covers(const Bounds& bounds) const {
-    return Frustum(aim_.worldToClip).touches(bounds);
+    return shown_ && Frustum(shownAim_.worldToClip).touches(bounds);
 }
 
 void ShadowMap::applyTo(const gl::Program& program) const {
-    program.set("worldToShadow", glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * aim_.worldToClip);
-    program.set("shadowTexel", texelSize());
-    all_.depth.bind();
+    program.set("worldToShadow", glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * shownAim_.worldToClip);
+    program.set("shadowTexel", texelSize(shownAim_));
+    if (shown_) shown_->depth.bind();
 }
 
-float ShadowMap::texelSize() const {
-    return 2 * aim_.range / kSize;
+float ShadowMap::texelSize(const Aim& aim) {
+    return 2 * aim.range / kSize;
 }
 
 }  // namespace engine

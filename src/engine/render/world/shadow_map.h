@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -15,15 +16,24 @@ struct View;
 /// The sun's shadows round the camera. Those of the scenery are kept from frame to frame: what appears is added, what
 /// goes is cut out, and when the camera has travelled the scenery is drawn for the new place over a few frames while
 /// the old place still serves. Each frame adds what moves to a copy of them.
+///
+/// There are two such copies. One is drawn while the other shows, so that the drawing may go on in another context
+/// while the world is drawn with the map before; `show` swaps them.
 class ShadowMap {
 public:
-    explicit ShadowMap(MeshBatches& meshes);
+    ShadowMap();
 
     /// Works out where the map lies this frame and places what moves in it, without the GPU.
     void plan(const View& view);
-    /// Draws what `plan` worked out. Changes the framebuffer and the viewport.
+    /// Draws what `plan` worked out into the copy that does not show. Changes the framebuffer and the viewport.
     void update(const View& view);
+    /// What the last update drew shows from now on. Whether anything has been drawn to show.
+    void show();
+    bool isShowing() const { return shown_ != nullptr; }
+    /// Whether the map about to be drawn lies elsewhere than the one that shows.
+    bool jumps() const { return plan_.elsewhere; }
 
+    /// These two are of the map that shows.
     bool covers(const Bounds& bounds) const;
     /// Sets `worldToShadow` and `shadowTexel`, and binds the map.
     void applyTo(const gl::Program& program) const;
@@ -95,12 +105,14 @@ private:
     void startMove(const Aim& aim);
     void continueMove(const View& view);
     void finishMove();
-    void eraseMovers();
+    /// Marks where the scenery has changed, which both copies must take again.
+    void overdraw(const Rect& rect);
+    void eraseMovers(int copy);
     /// Those that this frame's update will not keep with the scenery.
     Casters moversAmong(const Casters& casters, const View& view) const;
     bool adoptsNewcomers(const Casters& scenery) const;
     void placeMovers(const Casters& movers, const View& view);
-    void drawMovers();
+    void drawMovers(int copy);
     void draw(const Layer& layer, const Mat4& worldToClip, const Casters& casters, Contents* drawn);
     /// What the casters draw, as a mover's shapes if there is a view. Records each caster and where it lies in
     /// `drawn`, or else adds that to `rects`.
@@ -109,22 +121,26 @@ private:
     const Outline& outlineOf(const Model& model, int detail);
     bool isKept(const Renderer& renderer) const;
     Rect rectOf(const Bounds& clip) const;
-    float texelSize() const;
+    static float texelSize(const Aim& aim);
 
-    MeshBatches& meshes_;
+    MeshBatches meshes_;
     gl::Program program_;
     gl::Program placedProgram_;
     gl::Geometry placedCorners_;
     gl::Name placedTriangles_{glGenBuffers, glDeleteBuffers};
     std::map<std::pair<const Model*, int>, Outline> outlines_;
     Layer scenery_;
-    Layer all_;
+    std::array<Layer, 2> all_;  ///< The copies with the movers.
     Layer next_;
     Aim aim_;
+    int drawnCopy_ = -1;  ///< The one that the last update drew.
+    Aim drawnAim_;
+    const Layer* shown_ = nullptr;
+    Aim shownAim_;
     Contents kept_;  ///< What is in `scenery_`.
     std::optional<Move> move_;
     Plan plan_;
-    std::vector<Rect> overdrawn_;  ///< Where the two layers differ.
+    std::array<std::vector<Rect>, 2> overdrawn_;  ///< Where each copy differs from the scenery.
 };
 
 }  // namespace engine
