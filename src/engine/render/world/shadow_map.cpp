@@ -95,9 +95,12 @@ void ShadowMap::plan(const View& view) {
     const Aim& wanted = plan_.wanted;
     const bool relit = wanted.range != aim_.range || wanted.sunAngles != aim_.sunAngles;
     plan_.elsewhere = relit || distance(wanted.center, aim_.center) >= kMostSlack * wanted.range;
+}
+
+void ShadowMap::update(const View& view) {
     if (plan_.elsewhere) {
         move_.reset();
-        aim_ = wanted;
+        aim_ = plan_.wanted;
     } else if (move_ && move_->done) {
         finishMove();
     }
@@ -106,9 +109,7 @@ void ShadowMap::plan(const View& view) {
     std::ranges::copy_if(casters, std::back_inserter(plan_.scenery),
                          [](const Renderer* caster) { return caster->isScenery(); });
     placeMovers(moversAmong(casters, view), view);
-}
 
-void ShadowMap::update(const View& view) {
     glViewport(0, 0, kSize, kSize);
     gl::setSolidState();
     program_.use();

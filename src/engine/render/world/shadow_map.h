@@ -23,9 +23,10 @@ class ShadowMap {
 public:
     ShadowMap();
 
-    /// Works out where the map lies this frame and places what moves in it, without the GPU.
+    /// Works out where the map is to lie this frame.
     void plan(const View& view);
-    /// Draws what `plan` worked out into the copy that does not show. Changes the framebuffer and the viewport.
+    /// Places what casts shadows there, and draws it into the copy that does not show. It reads the casters, so the
+    /// game must not change them meanwhile. Changes the framebuffer and the viewport.
     void update(const View& view);
     /// What the last update drew shows from now on. Whether anything has been drawn to show.
     void show();
@@ -80,7 +81,7 @@ private:
     using Casters = std::vector<const Renderer*>;
     using Contents = std::unordered_map<const Renderer*, Drawn>;
 
-    /// What this frame draws: the triangles of the movers that face the sun are placed in the map already.
+    /// What this frame draws: the triangles of the movers that face the sun are placed in the map before the drawing.
     struct Plan {
         Aim wanted;
         bool elsewhere = false;
