@@ -45,6 +45,19 @@ void main() {
     gl_Position = vec4(position, 1.0);
 }
 )";
+/// One triangle over all the map, which copies the depth of another map that the scissor leaves.
+constexpr std::string_view kCopyVertexSource = R"(
+void main() {
+    const vec2 corners[3] = vec2[3](vec2(-1.0, -1.0), vec2(3.0, -1.0), vec2(-1.0, 3.0));
+    gl_Position = vec4(corners[gl_VertexID], 0.0, 1.0);
+}
+)";
+constexpr std::string_view kCopyFragmentSource = R"(
+uniform highp sampler2D depth;
+void main() {
+    gl_FragDepth = texelFetch(depth, ivec2(gl_FragCoord.xy), 0).r;
+}
+)";
 /// As the models' batches do, hand the triangles over in parts, so that they are filled while the rest are placed.
 constexpr std::size_t kTrianglesPerFlush = 8000;
 
@@ -88,7 +101,13 @@ ShadowMap::Rect ShadowMap::Rect::joined(const Rect& other) const {
 ShadowMap::ShadowMap()
     : program_(std::string(MeshBatches::kInputs).append(kVertexSource), "void main() {}"),
       placedProgram_(kPlacedVertexSource, "void main() {}"),
-      placedCorners_(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {}
+      copyProgram_(kCopyVertexSource, kCopyFragmentSource),
+      placedCorners_(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {
+    // The copy reads depths as they are, where the map is otherwise read by comparison.
+    glSamplerParameteri(exactSampler_, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+    glSamplerParameteri(exactSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(exactSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
 
 void ShadowMap::plan(const View& view) {
     plan_.wanted = aimFor(view);
@@ -249,14 +268,29 @@ void ShadowMap::overdraw(const Rect& rect) {
     for (std::vector<Rect>& rects : overdrawn_) rects.push_back(rect);
 }
 
+/// Copies the scenery's depth over each place that has changed. A software renderer may be drawing this on another
+/// thread than the main one, where it cannot copy between framebuffers safely, so this draws the copy.
 void ShadowMap::eraseMovers(int copy) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scenery_.frame);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, all_[copy].frame);
-    for (const Rect& rect : merged(std::move(overdrawn_[copy]))) {
-        glBlitFramebuffer(rect.low.x, rect.low.y, rect.high.x, rect.high.y, rect.low.x, rect.low.y, rect.high.x,
-                          rect.high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    }
+    const std::vector<Rect> rects = merged(std::move(overdrawn_[copy]));
     overdrawn_[copy].clear();
+    if (rects.empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, all_[copy].frame);
+    copyProgram_.use();
+    scenery_.depth.bind();
+    glBindSampler(0, exactSampler_);
+    glDepthFunc(GL_ALWAYS);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(noVertices_);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& rect : rects) {
+        glScissor(rect.low.x, rect.low.y, rect.high.x - rect.low.x, rect.high.y - rect.low.y);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_CULL_FACE);
+    glDepthFunc(GL_LESS);
+    glBindSampler(0, 0);
+    program_.use();
 }
 
 bool ShadowMap::adoptsNewcomers(const Casters& scenery) const {

@@ -127,6 +127,9 @@ private:
     MeshBatches meshes_;
     gl::Program program_;
     gl::Program placedProgram_;
+    gl::Program copyProgram_;
+    gl::Name exactSampler_{glGenSamplers, glDeleteSamplers};
+    gl::Name noVertices_{glGenVertexArrays, glDeleteVertexArrays};
     gl::Geometry placedCorners_;
     gl::Name placedTriangles_{glGenBuffers, glDeleteBuffers};
     std::map<std::pair<const Model*, int>, Outline> outlines_;
