@@ -22,7 +22,7 @@ constexpr float kDepthReach = 250;  ///< Toward the sun and away from it.
 constexpr float kLead = 0.3f;
 constexpr float kSlack = 0.2f;
 constexpr float kMostSlack = 0.4f;
-constexpr int kMoveFrames = 6;           ///< The scenery for a new place is drawn over about this many frames.
+constexpr int kMoveFrames = 12;          ///< The scenery for a new place is drawn over about this many frames.
 constexpr int kMostNewcomers = 40;       ///< Scenery that has appeared counts as moving until there is this much.
 constexpr float kLeastTexels = 2;        ///< Smaller shapes cast no shadow.
 constexpr float kLeastMoverPixels = 20;  ///< Nor does a mover that looks smaller, from corner to corner.
@@ -137,18 +137,21 @@ void ShadowMap::update(const View& view) {
     } else {
         followScenery(plan_.scenery);
         const Aim& wanted = plan_.wanted;
-        if (!move_ && distance(wanted.center, aim_.center) >= kSlack * wanted.range) startMove(wanted);
+        // The spares are cleared for a move, so not while one shows.
+        if (!move_ && distance(wanted.center, aim_.center) >= kSlack * wanted.range && sparesAreFree()) {
+            startMove(wanted);
+        }
         if (move_) continueMove(view);
     }
-    const int copy = drawnCopy_ = shown_ == &all_[0] ? 1 : 0;
+    const int copy = all_[0].depth.id() == shownDepth_ ? 1 : 0;
+    drawnDepth_ = all_[copy].depth.id();
     drawnAim_ = aim_;
     eraseMovers(copy);
     drawMovers(copy);
 }
 
 void ShadowMap::show() {
-    if (drawnCopy_ < 0) return;
-    shown_ = &all_[drawnCopy_];
+    shownDepth_ = drawnDepth_;
     shownAim_ = drawnAim_;
 }
 
@@ -177,13 +180,16 @@ ShadowMap::Casters ShadowMap::gather(const View& view, const Aim& aim) const {
     return casters;
 }
 
+/// Draws the copies that take the movers too, so that none need be copied from the scenery.
 void ShadowMap::redrawScenery(const Casters& scenery) {
-    glBindFramebuffer(GL_FRAMEBUFFER, scenery_.frame);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    const std::initializer_list<const Layer*> layers{&scenery_, &all_[0], &all_[1]};
+    for (const Layer* layer : layers) {
+        glBindFramebuffer(GL_FRAMEBUFFER, layer->frame);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     kept_.clear();
-    draw(scenery_, aim_.worldToClip, scenery, &kept_);
+    draw(layers, aim_.worldToClip, scenery, &kept_);
     overdrawn_ = {};
-    overdraw({glm::ivec2(0), glm::ivec2(kSize)});
 }
 
 /// Cuts out what has gone, and adds what has come once there is enough of it.
@@ -206,7 +212,7 @@ void ShadowMap::followScenery(const Casters& scenery) {
     if (!holes.empty()) repair(merged(std::move(holes)), scenery);
     if (adoptsNewcomers(scenery)) {
         Contents added;
-        draw(scenery_, aim_.worldToClip, newcomers, &added);
+        draw({&scenery_}, aim_.worldToClip, newcomers, &added);
         for (const auto& [renderer, drawn] : added) overdraw(drawn.rect);
         kept_.merge(added);
     }
@@ -225,7 +231,7 @@ void ShadowMap::repair(const std::vector<Rect>& holes, const Casters& scenery) {
             if (found != kept_.end() && found->second.rect.overlaps(hole)) neighbours.push_back(renderer);
         }
         Contents redrawn;
-        draw(scenery_, aim_.worldToClip, neighbours, &redrawn);
+        draw({&scenery_}, aim_.worldToClip, neighbours, &redrawn);
         overdraw(hole);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -233,8 +239,14 @@ void ShadowMap::repair(const std::vector<Rect>& holes, const Casters& scenery) {
 
 void ShadowMap::startMove(const Aim& aim) {
     move_.emplace(Move{aim, {}});
-    glBindFramebuffer(GL_FRAMEBUFFER, next_.frame);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    for (const Layer* layer : {&next_, &spare_[0], &spare_[1]}) {
+        glBindFramebuffer(GL_FRAMEBUFFER, layer->frame);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+}
+
+bool ShadowMap::sparesAreFree() const {
+    return std::ranges::none_of(spare_, [this](const Layer& layer) { return layer.depth.id() == shownDepth_; });
 }
 
 void ShadowMap::continueMove(const View& view) {
@@ -251,17 +263,18 @@ void ShadowMap::continueMove(const View& view) {
     } else {
         move_->done = true;
     }
-    draw(next_, move_->aim.worldToClip, due, &move_->drawn);
+    // The copies that the movers are added to are drawn alike, so that none need be copied from the scenery at once.
+    draw({&next_, &spare_[0], &spare_[1]}, move_->aim.worldToClip, due, &move_->drawn);
 }
 
 /// The new place is ready: its scenery replaces the old, and what has changed since it was drawn is followed next.
 void ShadowMap::finishMove() {
     std::swap(scenery_, next_);
+    std::swap(all_, spare_);
     aim_ = move_->aim;
     kept_ = std::move(move_->drawn);
     move_.reset();
     overdrawn_ = {};
-    overdraw({glm::ivec2(0), glm::ivec2(kSize)});
 }
 
 void ShadowMap::overdraw(const Rect& rect) {
@@ -313,14 +326,17 @@ ShadowMap::Casters ShadowMap::moversAmong(const Casters& casters, const View& vi
     return movers;
 }
 
-void ShadowMap::draw(const Layer& layer, const Mat4& worldToClip, const Casters& casters, Contents* drawn) {
+void ShadowMap::draw(std::initializer_list<const Layer*> layers, const Mat4& worldToClip, const Casters& casters,
+                     Contents* drawn) {
     if (casters.empty()) return;
     DrawList list;
     std::vector<Rect> unused;
     std::vector<MeshBatches::Entry> entries = entriesOf(list, worldToClip, casters, drawn, unused, nullptr);
-    glBindFramebuffer(GL_FRAMEBUFFER, layer.frame);
     program_.set("worldToClip", worldToClip);
-    meshes_.drawGrouped(entries);
+    for (const Layer* layer : layers) {
+        glBindFramebuffer(GL_FRAMEBUFFER, layer->frame);
+        meshes_.drawGrouped(entries);
+    }
 }
 
 std::vector<MeshBatches::Entry> ShadowMap::entriesOf(DrawList& list, const Mat4& worldToClip, const Casters& casters,
@@ -432,13 +448,14 @@ ShadowMap::Rect ShadowMap::rectOf(const Bounds& clip) const {
 }
 
 bool ShadowMap::covers(const Bounds& bounds) const {
-    return shown_ && Frustum(shownAim_.worldToClip).touches(bounds);
+    return isShowing() && Frustum(shownAim_.worldToClip).touches(bounds);
 }
 
 void ShadowMap::applyTo(const gl::Program& program) const {
     program.set("worldToShadow", glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * shownAim_.worldToClip);
     program.set("shadowTexel", texelSize(shownAim_));
-    if (shown_) shown_->depth.bind();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shownDepth_);
 }
 
 float ShadowMap::texelSize(const Aim& aim) {

@@ -30,7 +30,7 @@ public:
     void update(const View& view);
     /// What the last update drew shows from now on. Whether anything has been drawn to show.
     void show();
-    bool isShowing() const { return shown_ != nullptr; }
+    bool isShowing() const { return shownDepth_ != 0; }
     /// Whether the map about to be drawn lies elsewhere than the one that shows.
     bool jumps() const { return plan_.elsewhere; }
 
@@ -104,6 +104,7 @@ private:
     void followScenery(const Casters& scenery);
     void repair(const std::vector<Rect>& holes, const Casters& scenery);
     void startMove(const Aim& aim);
+    bool sparesAreFree() const;
     void continueMove(const View& view);
     void finishMove();
     /// Marks where the scenery has changed, which both copies must take again.
@@ -114,7 +115,8 @@ private:
     bool adoptsNewcomers(const Casters& scenery) const;
     void placeMovers(const Casters& movers, const View& view);
     void drawMovers(int copy);
-    void draw(const Layer& layer, const Mat4& worldToClip, const Casters& casters, Contents* drawn);
+    void draw(std::initializer_list<const Layer*> layers, const Mat4& worldToClip, const Casters& casters,
+              Contents* drawn);
     /// What the casters draw, as a mover's shapes if there is a view. Records each caster and where it lies in
     /// `drawn`, or else adds that to `rects`.
     std::vector<MeshBatches::Entry> entriesOf(DrawList& list, const Mat4& worldToClip, const Casters& casters,
@@ -136,10 +138,11 @@ private:
     Layer scenery_;
     std::array<Layer, 2> all_;  ///< The copies with the movers.
     Layer next_;
+    std::array<Layer, 2> spare_;  ///< The copies for where the map goes next, which take the movers once it is there.
     Aim aim_;
-    int drawnCopy_ = -1;  ///< The one that the last update drew.
+    GLuint drawnDepth_ = 0;  ///< The copy that the last update drew.
     Aim drawnAim_;
-    const Layer* shown_ = nullptr;
+    GLuint shownDepth_ = 0;
     Aim shownAim_;
     Contents kept_;  ///< What is in `scenery_`.
     std::optional<Move> move_;
