@@ -45,19 +45,6 @@ void main() {
     gl_Position = vec4(position, 1.0);
 }
 )";
-/// One triangle over all the map, which copies the depth of another map that the scissor leaves.
-constexpr std::string_view kCopyVertexSource = R"(
-void main() {
-    const vec2 corners[3] = vec2[3](vec2(-1.0, -1.0), vec2(3.0, -1.0), vec2(-1.0, 3.0));
-    gl_Position = vec4(corners[gl_VertexID], 0.0, 1.0);
-}
-)";
-constexpr std::string_view kCopyFragmentSource = R"(
-uniform highp sampler2D depth;
-void main() {
-    gl_FragDepth = texelFetch(depth, ivec2(gl_FragCoord.xy), 0).r;
-}
-)";
 /// As the models' batches do, hand the triangles over in parts, so that they are filled while the rest are placed.
 constexpr std::size_t kTrianglesPerFlush = 8000;
 
@@ -101,13 +88,7 @@ ShadowMap::Rect ShadowMap::Rect::joined(const Rect& other) const {
 ShadowMap::ShadowMap()
     : program_(std::string(MeshBatches::kInputs).append(kVertexSource), "void main() {}"),
       placedProgram_(kPlacedVertexSource, "void main() {}"),
-      copyProgram_(kCopyVertexSource, kCopyFragmentSource),
-      placedCorners_(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {
-    // The copy reads depths as they are, where the map is otherwise read by comparison.
-    glSamplerParameteri(exactSampler_, GL_TEXTURE_COMPARE_MODE, GL_NONE);
-    glSamplerParameteri(exactSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glSamplerParameteri(exactSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-}
+      placedCorners_(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {}
 
 void ShadowMap::plan(const View& view) {
     plan_.wanted = aimFor(view);
@@ -220,19 +201,22 @@ void ShadowMap::followScenery(const Casters& scenery) {
 
 /// Clears the holes, and draws into them again what is kept round them.
 void ShadowMap::repair(const std::vector<Rect>& holes, const Casters& scenery) {
-    glBindFramebuffer(GL_FRAMEBUFFER, scenery_.frame);
+    redrawWithin(scenery_, holes, scenery);
+    for (const Rect& hole : holes) overdraw(hole);
+}
+
+void ShadowMap::redrawWithin(const Layer& layer, const std::vector<Rect>& rects, const Casters& scenery) {
     glEnable(GL_SCISSOR_TEST);
-    for (const Rect& hole : holes) {
-        glScissor(hole.low.x, hole.low.y, hole.high.x - hole.low.x, hole.high.y - hole.low.y);
+    for (const Rect& rect : rects) {
+        glBindFramebuffer(GL_FRAMEBUFFER, layer.frame);
+        glScissor(rect.low.x, rect.low.y, rect.high.x - rect.low.x, rect.high.y - rect.low.y);
         glClear(GL_DEPTH_BUFFER_BIT);
         Casters neighbours;
         for (const Renderer* renderer : scenery) {
             const auto found = kept_.find(renderer);
-            if (found != kept_.end() && found->second.rect.overlaps(hole)) neighbours.push_back(renderer);
+            if (found != kept_.end() && found->second.rect.overlaps(rect)) neighbours.push_back(renderer);
         }
-        Contents redrawn;
-        draw({&scenery_}, aim_.worldToClip, neighbours, &redrawn);
-        overdraw(hole);
+        draw({&layer}, aim_.worldToClip, neighbours, nullptr);
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -281,29 +265,12 @@ void ShadowMap::overdraw(const Rect& rect) {
     for (std::vector<Rect>& rects : overdrawn_) rects.push_back(rect);
 }
 
-/// Copies the scenery's depth over each place that has changed. A software renderer may be drawing this on another
-/// thread than the main one, where it cannot copy between framebuffers safely, so this draws the copy.
+/// Brings the scenery back where the copy differs from it, by drawing it again there. A software renderer may be
+/// drawing this on another thread than the main one, where reading from a picture that it draws, or copying one, is
+/// not safe.
 void ShadowMap::eraseMovers(int copy) {
-    const std::vector<Rect> rects = merged(std::move(overdrawn_[copy]));
+    redrawWithin(all_[copy], merged(std::move(overdrawn_[copy])), plan_.scenery);
     overdrawn_[copy].clear();
-    if (rects.empty()) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, all_[copy].frame);
-    copyProgram_.use();
-    scenery_.depth.bind();
-    glBindSampler(0, exactSampler_);
-    glDepthFunc(GL_ALWAYS);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(noVertices_);
-    glEnable(GL_SCISSOR_TEST);
-    for (const Rect& rect : rects) {
-        glScissor(rect.low.x, rect.low.y, rect.high.x - rect.low.x, rect.high.y - rect.low.y);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-    }
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_CULL_FACE);
-    glDepthFunc(GL_LESS);
-    glBindSampler(0, 0);
-    program_.use();
 }
 
 bool ShadowMap::adoptsNewcomers(const Casters& scenery) const {

@@ -103,6 +103,8 @@ private:
     void redrawScenery(const Casters& scenery);
     void followScenery(const Casters& scenery);
     void repair(const std::vector<Rect>& holes, const Casters& scenery);
+    /// Clears the rectangles of the layer, and draws into them again the kept scenery that reaches into them.
+    void redrawWithin(const Layer& layer, const std::vector<Rect>& rects, const Casters& scenery);
     void startMove(const Aim& aim);
     bool sparesAreFree() const;
     void continueMove(const View& view);
@@ -129,9 +131,6 @@ private:
     MeshBatches meshes_;
     gl::Program program_;
     gl::Program placedProgram_;
-    gl::Program copyProgram_;
-    gl::Name exactSampler_{glGenSamplers, glDeleteSamplers};
-    gl::Name noVertices_{glGenVertexArrays, glDeleteVertexArrays};
     gl::Geometry placedCorners_;
     gl::Name placedTriangles_{glGenBuffers, glDeleteBuffers};
     std::map<std::pair<const Model*, int>, Outline> outlines_;
