@@ -1,5 +1,6 @@
 #include "engine/render/world/scene_painter.h"
 
+#include "engine/base/fault.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/frustum.h"
 #include "engine/render/atmosphere.h"
@@ -38,7 +39,7 @@ bool hiddenBehind(const Bounds& bounds, const Area& cover, const Mat4& worldToCl
 ScenePainter::ScenePainter(GlWorker* worker) : worker_(worker) {}
 
 ScenePainter::~ScenePainter() {
-    if (worker_ && shadows_) {
+    if (shadows_) {
         worker_->post([this] { shadows_.reset(); });
         worker_->wait();
     }
@@ -70,7 +71,7 @@ void ScenePainter::paint(Sight& sight, const std::function<void()>& bindTarget, 
     if (sight.outdoors) sky_.draw(view);
     models_.drawBlended();
     effects_.draw(sight.list, view);
-    if (shadows && worker_) {
+    if (shadows) {
         if (shadowsRead_) glDeleteSync(shadowsRead_);
         shadowsRead_ = worker_->fence();
     }
@@ -81,19 +82,15 @@ void ScenePainter::paint(Sight& sight, const std::function<void()>& bindTarget, 
 void ScenePainter::updateShadows(const View& view, bool fresh) {
     ShadowMap& shadows = *shadows_;
     GlWorker::await(shadowsDrawn_);
-    const bool late = worker_ && worker_->isApart() && !fresh && shadows.isShowing() && !shadows.jumps();
+    const bool late = worker_->isApart() && !fresh && shadows.isShowing() && !shadows.jumps();
     if (late) shadows.show();
-    if (!worker_) {
-        shadows.update(view);
-    } else {
-        worker_->post([this, view, read = std::exchange(shadowsRead_, nullptr)]() mutable {
-            GlWorker::await(read);
-            shadows_->update(view);
-            shadowsDrawn_ = worker_->fence();
-        });
-    }
+    worker_->post([this, view, read = std::exchange(shadowsRead_, nullptr)]() mutable {
+        GlWorker::await(read);
+        shadows_->update(view);
+        shadowsDrawn_ = worker_->fence();
+    });
     if (late) return;
-    if (worker_) worker_->wait();
+    worker_->wait();
     GlWorker::await(shadowsDrawn_);
     shadows.show();
 }
@@ -139,15 +136,12 @@ void ScenePainter::gather(Sight& sight, const Camera& camera, glm::ivec2 size, s
     });
     addDebugLines(list);
     if (sight.outdoors) {
-        if (!worker_) {
-            if (!shadows_) shadows_.emplace();
-        } else {
-            // The last update is done with it.
+        if (!worker_) fault("only the screen's painter, which has the worker, may gather the screen's sight");
+        // The last update is done with it.
+        worker_->wait();
+        if (!shadows_) {
+            worker_->post([this] { shadows_.emplace(); });
             worker_->wait();
-            if (!shadows_) {
-                worker_->post([this] { shadows_.emplace(); });
-                worker_->wait();
-            }
         }
         shadows_->plan(view);
     }

@@ -26,7 +26,8 @@ struct Sight {
 /// Draws the 3D world as one camera sees it.
 class ScenePainter {
 public:
-    /// The screen's painter draws its shadows with the worker, which it must outlast; others need none.
+    /// The screen's painter draws its shadows with the worker, which must outlast it; a painter without one draws only
+    /// cameras' pictures, which have no shadows.
     explicit ScenePainter(GlWorker* worker = nullptr);
     ~ScenePainter();
     ScenePainter(const ScenePainter&) = delete;
