@@ -149,4 +149,24 @@ TEST_F(Picture, AnOpaqueBoxHidesTheWorldOnlyWhereItLies) {
     EXPECT_TRUE(near({-0.3f, 0, 0}, {0.75f, 0.5f, 0.5f}));
 }
 
+TEST_F(Picture, AVeilOverTheWholeScreenTintsTheWorldAndTheSkyWhateverComesBeforeIt) {
+    // The first veil is left to the world to take on, and one that comes after a box is drawn over it.
+    for (const bool boxFirst : {false, true}) {
+        stage(R"(
+            - {name: Eye, tag: MainCamera, at: [0, 0, -5], components: {Camera: {}}}
+            - {name: Lamp, components: {ModelRenderer: {model: [{box: 1, color: "#ff0000", glow: true}]}}}
+            - name: Canvas
+              components: {Rect: {}, Canvas: {}}
+              children:
+                - {name: Box, at: [-150, 80], components: {Rect: {size: [10, 10]}, Image: {color: white}}}
+                - {name: Veil, shown: false, components: {Rect: {stretch: both}, Image: {color: "#0000ff 0.5"}}})");
+        named("Box").setShown(boxFirst);
+        SCOPED_TRACE(boxFirst ? "after a box" : "first");
+        const Vec3 sky = colorAt({40, 1, 50});
+        named("Veil").show();
+        EXPECT_LT(distance(colorAt({0, 0, 0}), {0.5f, 0, 0.5f}), 0.03f);
+        EXPECT_LT(distance(colorAt({40, 1, 50}), sky * 0.5f + Vec3(0, 0, 0.5f)), 0.03f);
+    }
+}
+
 }  // namespace

@@ -91,7 +91,7 @@ struct CanvasPainter::Inner {
     };
 
     void prepareWorld(const Camera& camera, const CameraPictures& pictures);
-    void prepareScreen(const CameraPictures& pictures);
+    void prepareScreen(const CameraPictures& pictures, bool overWorld);
     void draw(const SceneObject& object, Pen pen, Area area, const CameraPictures& pictures);
     void flush(Pass& pass);
 
@@ -193,8 +193,10 @@ void CanvasPainter::Inner::prepareWorld(const Camera& camera, const CameraPictur
     world.testsDepth = true;
 }
 
-void CanvasPainter::Inner::prepareScreen(const CameraPictures& pictures) {
+void CanvasPainter::Inner::prepareScreen(const CameraPictures& pictures, bool overWorld) {
     const Screen& display = service<Screen>();
+    const Vec2 size = Vec2(display.windowSize()) / display.magnification();
+    screen.mesh.whole = overWorld && world.mesh.vertices.empty() ? Area{{0, 0}, size} : Area{};
     const Mat4 sheet(1);
     for (const Canvas* canvas : canvasesInOrder(false)) {
         const SceneObject& object = canvas->object();
@@ -202,7 +204,6 @@ void CanvasPainter::Inner::prepareScreen(const CameraPictures& pictures) {
         pen.enter(glm::mat2(object.matrix()), object.position());
         draw(object, pen, areaOf(object), pictures);
     }
-    const Vec2 size = Vec2(display.windowSize()) / display.magnification();
     screen.toClip = glm::ortho(0.0f, size.x, 0.0f, size.y);
 }
 
@@ -212,15 +213,16 @@ CanvasPainter::~CanvasPainter() = default;
 
 void CanvasPainter::prepare(const Camera* camera, const CameraPictures& pictures) {
     if (camera) inner_->prepareWorld(*camera, pictures);
-    inner_->prepareScreen(pictures);
+    inner_->prepareScreen(pictures, camera != nullptr);
 }
 
-std::vector<Area> CanvasPainter::coversOnScreen() const {
+Overlay CanvasPainter::overlayOnScreen() const {
     const float magnification = service<Screen>().magnification();
-    std::vector<Area> covers;
-    for (const Area& cover : inner_->screen.mesh.covers)
-        covers.push_back({cover.low * magnification, cover.high * magnification});
-    return covers;
+    const CanvasMesh& mesh = inner_->screen.mesh;
+    Overlay overlay{.veil = mesh.veil};
+    for (const Area& cover : mesh.covers)
+        overlay.covers.push_back({cover.low * magnification, cover.high * magnification});
+    return overlay;
 }
 
 void CanvasPainter::paintWorld() {

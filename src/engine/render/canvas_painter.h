@@ -4,6 +4,7 @@
 
 #include "engine/canvas/area.h"
 #include "engine/render/camera_pictures.h"
+#include "engine/render/overlay.h"
 
 namespace engine {
 
@@ -16,8 +17,9 @@ public:
     /// Lays out this frame's canvases: those in the world as `camera` sees them, if there is one, and those on the
     /// screen. Asks `pictures` for each camera's picture that shows, before any of them is drawn.
     void prepare(const Camera* camera, const CameraPictures& pictures);
-    /// Rectangles of the window, in pixels from its lower left, that the screen's canvases will hide entirely.
-    std::vector<Area> coversOnScreen() const;
+    /// What the screen's canvases will draw over the world. When a camera's world is drawn and no canvas in it shows,
+    /// a translucent box over the whole screen that comes before anything else there is left to the world as a veil.
+    Overlay overlayOnScreen() const;
     /// The canvases in the world, tested against the depth that the camera's picture left.
     void paintWorld();
     /// The canvases on the screen, over everything. This ends the frame's use of what `prepare` asked for.

@@ -69,7 +69,7 @@ struct Display::Inner {
     void paint(const std::function<void()>& bindTarget, bool fresh) {
         const Ref<Camera> camera = screenCamera();
         canvases.prepare(camera ? &*camera : nullptr, pictureRequests(fresh));
-        if (camera) scene.gather(screenSight, *camera, windowSize(), canvases.coversOnScreen());
+        if (camera) scene.gather(screenSight, *camera, windowSize(), canvases.overlayOnScreen());
         std::vector<PicturePainter::Order> orders = duePictures(fresh);
         show();
         // The pictures are drawn meanwhile, where they can be.

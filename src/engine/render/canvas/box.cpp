@@ -88,6 +88,8 @@ private:
 void drawBox(const Pen& pen, const Box& box) {
     const Area area{pen.snapped(box.area.low), pen.snapped(box.area.high)};
     if (area.size().x <= 0 || area.size().y <= 0) return;
+    const bool plain = box.radius <= 0 && box.shade <= 0 && box.lip <= 0 && box.outline <= 0 && box.shadow <= 0;
+    if (plain && box.color.a < 1 && pen.veil(area, box.color)) return;
     Pen faded = pen;
     faded.opacity *= box.color.a;
     const Color color = box.color.withOpacity(1);

@@ -78,11 +78,30 @@ void Pen::polygon(const gl::Texture* texture, std::span<const Corner> corners) c
 void Pen::cover(const Area& area) const {
     if (!cuts_.empty() || opacity < 1 || area.size().x <= 0 || area.size().y <= 0 || axes_[0].y != 0 || axes_[1].x != 0)
         return;
-    const auto placed = [&](Vec2 point) { return Vec2(*sheet_ * Vec4(origin_ + axes_ * point, 0, 1)); };
-    const Vec2 a = placed(area.low);
-    const Vec2 b = placed(area.high);
+    const Vec2 a = onSheet(area.low);
+    const Vec2 b = onSheet(area.high);
     if (mesh_->covers.empty()) mesh_->coveredVertices = mesh_->vertices.size();
     mesh_->covers.push_back({glm::min(a, b), glm::max(a, b)});
+}
+
+bool Pen::veil(const Area& area, const Color& color) const {
+    const Area& whole = mesh_->whole;
+    if (whole.size().x <= 0 || !mesh_->vertices.empty() || !cuts_.empty() || axes_[0].y != 0 || axes_[1].x != 0) {
+        return false;
+    }
+    const Vec2 a = onSheet(area.low);
+    const Vec2 b = onSheet(area.high);
+    if (glm::any(glm::greaterThan(glm::min(a, b), whole.low)) || glm::any(glm::lessThan(glm::max(a, b), whole.high))) {
+        return false;
+    }
+    // Over any veil kept before.
+    const Vec4 over = premultiplied(color);
+    mesh_->veil = over + mesh_->veil * (1 - over.a);
+    return true;
+}
+
+Vec2 Pen::onSheet(Vec2 point) const {
+    return Vec2(*sheet_ * Vec4(origin_ + axes_ * point, 0, 1));
 }
 
 void Pen::emit(const gl::Texture* texture, std::span<const Corner> corners) const {
@@ -96,12 +115,16 @@ void Pen::emit(const gl::Texture* texture, std::span<const Corner> corners) cons
     }
 }
 
-CanvasMesh::Vertex Pen::vertexFor(const Corner& corner) const {
-    const Vec3 rgb = gl::rgb(corner.color);
+Vec4 Pen::premultiplied(const Color& color) const {
+    const Vec3 rgb = gl::rgb(color);
     const Vec3 grey(dot(rgb, Vec3(0.3f, 0.55f, 0.15f)));
     const Vec3 shown = glm::clamp(blend(rgb, grey, greyness) * brightness, 0.0f, 1.0f);
-    const Vec4 premultiplied = Vec4(shown, 1) * clamp01(corner.color.a * opacity);
-    return {Vec3(*sheet_ * Vec4(corner.position, 0, 1)), corner.uv, glm::u8vec4(premultiplied * 255.0f + 0.5f)};
+    return Vec4(shown, 1) * clamp01(color.a * opacity);
+}
+
+CanvasMesh::Vertex Pen::vertexFor(const Corner& corner) const {
+    return {Vec3(*sheet_ * Vec4(corner.position, 0, 1)), corner.uv,
+            glm::u8vec4(premultiplied(corner.color) * 255.0f + 0.5f)};
 }
 
 }  // namespace engine

@@ -26,6 +26,11 @@ struct CanvasMesh {
     std::vector<Area> covers;
     /// All the covers are drawn over the vertices before this one.
     std::size_t coveredVertices = 0;
+    /// A translucent box over all of `whole`, drawn before anything else, is kept here instead, premultiplied: the
+    /// world behind takes it on as it is drawn, which spares a software renderer a pass over every pixel. Nothing
+    /// goes here while `whole` is empty.
+    Area whole{};
+    Vec4 veil{0};
 
     /// Keeps the room that it has.
     void clear() {
@@ -33,6 +38,7 @@ struct CanvasMesh {
         runs.clear();
         covers.clear();
         coveredVertices = 0;
+        veil = Vec4(0);
     }
 };
 
@@ -71,10 +77,16 @@ public:
     /// Tells the mesh that what it draws next hides all of `area`, unless turned or cut, and that what it drew before
     /// lies under it.
     void cover(const Area& area) const;
+    /// Keeps `color` as the mesh's veil, and tells whether it did, when a box of it over `area` would be the first
+    /// thing drawn and would cover the mesh's whole.
+    bool veil(const Area& area, const Color& color) const;
     void quad(const Patch& patch, const Area& area, const Color& color) const;
 
 private:
     float scale() const;
+    Vec4 premultiplied(const Color& color) const;
+    /// A point of the current space in the mesh's.
+    Vec2 onSheet(Vec2 point) const;
     CanvasMesh::Vertex vertexFor(const Corner& corner) const;
     void emit(const gl::Texture* texture, std::span<const Corner> corners) const;
 

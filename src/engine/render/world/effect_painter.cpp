@@ -15,7 +15,6 @@ constexpr std::string_view kVertexSource = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 stampPointIn;
 layout(location = 2) in vec4 colorIn;
-uniform mat4 worldToClip;
 out vec3 stampPoint;
 out vec4 color;
 void main() {
@@ -33,7 +32,7 @@ in vec4 color;
 out vec4 pixel;
 void main() {
     vec2 stamp = texture(stamps, stampPoint).rg;
-    pixel = vec4(mix(color.rgb, vec3(1.0), stamp.g) * abs(color.a), max(color.a, -0.35 * color.a)) * stamp.r;
+    pixel = veiled(vec4(mix(color.rgb, vec3(1.0), stamp.g) * abs(color.a), max(color.a, -0.35 * color.a)) * stamp.r);
 }
 )";
 
@@ -57,7 +56,7 @@ std::pair<Vec3, Vec3> halfAxes(const Quad& quad, const View& view) {
 }  // namespace
 
 EffectPainter::EffectPainter()
-    : program_(kVertexSource, kFragmentSource),
+    : program_(withAir(kVertexSource), withAir(kFragmentSource)),
       geometry_(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
                                  {3, GL_FLOAT, offsetof(Vertex, stampPoint)},
                                  {4, GL_FLOAT, offsetof(Vertex, color)}}) {}
@@ -73,8 +72,7 @@ void EffectPainter::draw(DrawList& list, const View& view) {
     if (vertices_.empty()) return;
 
     gl::setBlendedState();
-    program_.use();
-    program_.set("worldToClip", view.worldToClip);
+    view.applyTo(program_);
     stamps_.bind();
     geometry_.setVertices(vertices_);
     geometry_.bind();

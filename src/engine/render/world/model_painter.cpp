@@ -89,6 +89,7 @@ void main() {
     float nearness = inversesqrt(squaredRange);
     pixel.rgb = mix(pixel.rgb, skyAt(fromEye.y * nearness) * inShade.a, fogAt(squaredRange * nearness));
 #endif
+    pixel = veiled(pixel);
 }
 )";
 

@@ -54,7 +54,7 @@ void ScenePainter::paint(Sight& sight, const std::function<void()>& bindTarget, 
     if (shadows) updateShadows(view, fresh);
 
     bindTarget();
-    clearTarget(sight.outdoors ? view.air.horizon : kTransparent);
+    clearTarget(sight.outdoors ? view.veiled(view.air.horizon) : kTransparent);
     // Nothing is drawn where a cover will be, which spares a software renderer those pixels.
     if (!sight.covers.empty()) {
         glEnable(GL_SCISSOR_TEST);
@@ -95,14 +95,15 @@ void ScenePainter::updateShadows(const View& view, bool fresh) {
     shadows.show();
 }
 
-void ScenePainter::gather(Sight& sight, const Camera& camera, glm::ivec2 size, std::span<const Area> covers) {
-    const View& view = sight.view.emplace(camera, size);
+void ScenePainter::gather(Sight& sight, const Camera& camera, glm::ivec2 size, const Overlay& overlay) {
+    View& view = sight.view.emplace(camera, size);
+    view.veil = overlay.veil;
     sight.outdoors = !camera.drawsPicture();
     DrawList& list = sight.list;
     list.clear();
     sight.covers.clear();
     std::vector<Area> clipCovers;
-    for (const Area& cover : covers) {
+    for (const Area& cover : overlay.covers) {
         // Whole pixels inside it, so that no edge that shows is left undrawn.
         const glm::ivec2 low = glm::max(glm::ivec2(glm::ceil(cover.low)), 0);
         const glm::ivec2 high = glm::min(glm::ivec2(glm::floor(cover.high)), size);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/canvas/area.h"
+#include "engine/render/overlay.h"
 #include "engine/render/world/effect_painter.h"
 #include "engine/render/world/model_painter.h"
 #include "engine/render/world/shadow_map.h"
@@ -33,10 +34,10 @@ public:
     ScenePainter(const ScenePainter&) = delete;
     ScenePainter& operator=(const ScenePainter&) = delete;
 
-    /// Lists what the camera sees. What lies wholly behind one of `covers`, rectangles of the picture in pixels that
-    /// will be drawn over, is left out. A camera's own picture has no sky or shadows; for the screen's camera this
-    /// also plans the shadows, so only the painter that paints its sight may gather it.
-    void gather(Sight& sight, const Camera& camera, glm::ivec2 size, std::span<const Area> covers = {});
+    /// Lists what the camera sees. What lies wholly behind one of the overlay's covers is left out, and the picture
+    /// takes on its veil. A camera's own picture has no sky or shadows; for the screen's camera this also plans the
+    /// shadows, so only the painter that paints its sight may gather it.
+    void gather(Sight& sight, const Camera& camera, glm::ivec2 size, const Overlay& overlay = {});
     /// `bindTarget` makes the picture's framebuffer and viewport current. The sight's effects are sorted. Unless it
     /// is `fresh`, a worker apart draws the shadows for the next frame meanwhile, and this one shows those drawn in the
     /// last, but for the first and when they have moved to a new place.

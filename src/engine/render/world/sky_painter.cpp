@@ -36,7 +36,7 @@ in vec3 direction;
 in float cloud;
 out vec4 pixel;
 void main() {
-    pixel = vec4(mix(skyAt(normalize(direction).y), cloudColor, cloud), 1.0);
+    pixel = veiled(vec4(mix(skyAt(normalize(direction).y), cloudColor, cloud), 1.0));
 }
 )";
 

@@ -27,6 +27,13 @@ vec3 skyAt(float rise) {
 float fogAt(float range) {
     return clamp(range * fogRamp.x + fogRamp.y, 0.0, 1.0);
 }
+
+uniform vec4 veil;
+
+// The colour as blending it over the picture and then the veil over that would leave it.
+vec4 veiled(vec4 color) {
+    return vec4(color.rgb * (1.0 - veil.a) + veil.rgb * color.a, color.a);
+}
 )";
 
 }  // namespace
@@ -50,6 +57,12 @@ void View::applyTo(const gl::Program& program) const {
     program.set("zenith", gl::rgb(air.zenith));
     program.set("horizon", gl::rgb(air.horizon));
     program.set("fogRamp", Vec2(1, -fogStart) / (fogEnd - fogStart));
+    program.set("veil", veil);
+}
+
+Color View::veiled(const Color& color) const {
+    const Vec3 rgb = gl::rgb(color) * (1 - veil.a) + Vec3(veil) * color.a;
+    return {rgb.r, rgb.g, rgb.b, color.a};
 }
 
 float View::clarityAt(const Vec3& point) const {

@@ -22,6 +22,8 @@ struct View {
     float pixelsAcross(const Bounds& box) const { return length(box.size()) * pixelsPerUnit / box.distanceTo(eye); }
     /// From 1, near by, to 0, lost in the fog.
     float clarityAt(const Vec3& point) const;
+    /// Under the veil.
+    Color veiled(const Color& color) const;
 
     const Atmosphere& air;
     Mat4 worldToClip;
@@ -32,9 +34,11 @@ struct View {
     float fogStart;
     float fogEnd;
     unsigned layers;
+    Vec4 veil{0};  ///< A translucent colour over the whole picture, premultiplied; see Overlay.
 };
 
-/// Puts `worldToClip`, `eye`, `skyAt(rise)` and `fogAt(distance)` in front of a shader's source.
+/// Puts `worldToClip`, `eye`, `skyAt(rise)`, `fogAt(distance)` and `veiled(premultipliedColor)` in front of a shader's
+/// source.
 std::string withAir(std::string_view source);
 
 }  // namespace engine
