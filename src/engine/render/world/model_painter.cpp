@@ -12,9 +12,11 @@ namespace {
 constexpr float kLeastShapePixels = 4;
 constexpr float kLeastPiecePixels = 2;
 constexpr float kFloorFlatness = 0.05f;  ///< A floor's height is at most this share of its diagonal.
-/// A piece at least this long from corner to corner has its fog worked out for each pixel: across its faces the
+/// A piece at least this long from corner to corner may need its fog worked out for each pixel: across its faces the
 /// distance from the eye may change too much to be blended from the corners.
 constexpr float kBroadSize = 8;
+/// How far fog blended from the corners may stray from the fog worked out for each pixel, as a share of the colour.
+constexpr float kFogTolerance = 2.0f / 255;
 
 // Faces are flat, so all the light can be worked out for each vertex. So can the fog across a small piece's faces,
 // which spares a software renderer handing the distance on to each pixel.
@@ -106,6 +108,28 @@ void setLight(const gl::Program& program, const View& view) {
     program.set("groundLight", gl::rgb(view.air.groundLight));
 }
 
+/// Whether fog blended from a piece's corners would stray by more than the tolerance, at worst. Blending the distance
+/// from the eye across a face of length `size` errs by at most size² / (8 nearest); the sky's colour, which changes
+/// with height in the view, by about 1.5 (size / nearest)² of the span from horizon to zenith, or by size / nearest
+/// of it where the face reaches across the horizon, below which the sky is even; and a face that reaches into the
+/// fog from short of it by a quarter of its length.
+bool needsFogPerPixel(const Bounds& bounds, const View& view) {
+    const float nearest = bounds.distanceTo(view.eye);
+    const float size = length(bounds.size());
+    if (nearest + size <= view.fogStart) return false;  // There is no fog on it.
+    if (nearest <= 0) return true;
+    const float ramp = view.fogEnd - view.fogStart;
+    const float across = size / nearest;
+    const float farthestFog = std::min((nearest + size - view.fogStart) / ramp, 1.0f);
+    const Vec3 skySpan = glm::abs(gl::rgb(view.air.zenith) - gl::rgb(view.air.horizon));
+    const float distanceError = size * across / (8 * ramp);
+    const bool acrossHorizon = bounds.low.y < view.eye.y && view.eye.y < bounds.high.y;
+    const float skyError =
+        (acrossHorizon ? across : 1.5f * across * across) * farthestFog * std::max({skySpan.r, skySpan.g, skySpan.b});
+    const float edgeError = nearest < view.fogStart ? size / (4 * ramp) : 0;
+    return distanceError + skyError + edgeError > kFogTolerance;
+}
+
 /// Near things first, and floors last from the top down, so that few pixels are shaded twice.
 float solidOrder(const Bounds& bounds, const View& view) {
     const bool isFloor = bounds.size().y < kFloorFlatness * length(bounds.size());
@@ -127,7 +151,7 @@ void ModelPainter::prepare(const DrawList& list, const View& view, const ShadowM
         if (view.pixelsAcross(bounds) < kLeastPiecePixels) continue;
         const float pixelSize = bounds.distanceTo(view.eye) / view.pixelsPerUnit;
         const MeshCut cut = MeshCut::downTo(kLeastShapePixels * pixelSize, piece).seenFrom(view.eye, piece);
-        const int broad = length(bounds.size()) >= kBroadSize ? kBroad : 0;
+        const int broad = length(bounds.size()) >= kBroadSize && needsFogPerPixel(bounds, view) ? kBroad : 0;
         if (piece.additive || piece.color.a < 1) {
             blended_.push_back({&piece, cut, -distance(bounds.center(), view.eye)});
         } else {
