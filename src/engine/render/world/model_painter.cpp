@@ -100,14 +100,6 @@ gl::Program makeProgram(const std::string& defines) {
             withAir(defines + std::string(kFragmentSource))};
 }
 
-void setLight(const gl::Program& program, const View& view) {
-    view.applyTo(program);
-    program.set("toSun", view.toSun);
-    program.set("sunlight", gl::rgb(view.air.sunlight));
-    program.set("skyLight", gl::rgb(view.air.skyLight));
-    program.set("groundLight", gl::rgb(view.air.groundLight));
-}
-
 /// Whether fog blended from a piece's corners would stray by more than the tolerance, at worst. Blending the distance
 /// from the eye across a face of length `size` errs by at most size² / (8 nearest); the sky's colour, which changes
 /// with height in the view, by about 1.5 (size / nearest)² of the span from horizon to zenith, or by size / nearest
@@ -146,6 +138,7 @@ ModelPainter::ModelPainter(MeshBatches& meshes)
 void ModelPainter::prepare(const DrawList& list, const View& view, const ShadowMap* shadows) {
     for (auto& entries : solid_) entries.clear();
     blended_.clear();
+    balls_.prepare(view, shadows);
     for (const DrawList::Piece& piece : list.pieces) {
         const Bounds bounds = piece.model->bounds.transformed(piece.matrix);
         if (view.pixelsAcross(bounds) < kLeastPiecePixels) continue;
@@ -156,12 +149,16 @@ void ModelPainter::prepare(const DrawList& list, const View& view, const ShadowM
             blended_.push_back({&piece, cut, -distance(bounds.center(), view.eye)});
         } else {
             const int shadowed = shadows && shadows->covers(bounds) ? kShadowed : 0;
-            solid_[shadowed | broad].push_back({&piece, cut, solidOrder(bounds, view)});
+            if (const auto& ball = piece.model->ball; ball && cut.detail >= ball->detail) {
+                balls_.add(piece, ball->radius, shadowed != 0);
+            } else {
+                solid_[shadowed | broad].push_back({&piece, cut, solidOrder(bounds, view)});
+            }
         }
     }
 
     for (int kind = 0; kind < std::ssize(programs_); ++kind) {
-        setLight(programs_[kind], view);
+        applyLight(programs_[kind], view);
         if (shadows && (kind & kShadowed)) shadows->applyTo(programs_[kind]);
     }
 }
@@ -174,6 +171,7 @@ void ModelPainter::drawSolid() {
         meshes_.drawGrouped(solid_[kind]);
         if (kind == (kShadowed | kBroad)) glFlush();
     }
+    balls_.draw();
 }
 
 void ModelPainter::drawBlended() {
