@@ -169,27 +169,4 @@ TEST_F(Picture, AVeilOverTheWholeScreenTintsTheWorldAndTheSkyWhateverComesBefore
     }
 }
 
-TEST_F(Picture, ASmallBallIsDrawnRoundInItsOwnColour) {
-    // About 12 pixels across, at which a ball is drawn as a disc.
-    stage(R"(
-        - {name: Eye, tag: MainCamera, at: [0, 0, -10], components: {Camera: {}}}
-        - {name: Wall, at: [0, 0, 3], components: {ModelRenderer: {model: [{box: [40, 40, 1], color: "#00ff00", glow: true}]}}}
-        - {name: Drop, components: {Particles: {burst: 1, life: 99, speed: 0, size: 0.8, light: Unlit, color: "#ff0000"}}})");
-    const Vec3 red(1, 0, 0);
-    const Vec3 wall(0, 1, 0);
-    EXPECT_LT(distance(colorAt({0, 0, 0}), red), 0.05f);
-    // Of the square round it, a circle covers a little over three quarters, and the wall shows in the rest.
-    int covered = 0;
-    int all = 0;
-    for (float x = -0.36f; x < 0.37f; x += 0.08f) {
-        for (float y = -0.36f; y < 0.37f; y += 0.08f) {
-            const Vec3 color = colorAt({x, y, 0});
-            covered += distance(color, red) < 0.1f;
-            EXPECT_TRUE(distance(color, red) < 0.1f || distance(color, wall) < 0.1f) << x << ", " << y;
-            ++all;
-        }
-    }
-    EXPECT_NEAR(static_cast<float>(covered) / static_cast<float>(all), kPi / 4, 0.1f);
-}
-
 }  // namespace

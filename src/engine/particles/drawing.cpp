@@ -80,8 +80,6 @@ Model ballModel() {
     Model ball = Model::fromContent(Node::parse("[{sphere: 1, sides: 6}]", "the particles' ball"));
     addLevels(ball, icosahedron(0.52f), kSmallBallDetail);
     addLevels(ball, roughBall(4, 0.6f), kTinyBallDetail);
-    // Those small ones are round enough drawn as discs.
-    ball.ball = Model::Ball{kSmallBallDetail, 0.5f};
     return ball;
 }
 

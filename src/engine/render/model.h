@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,13 +37,6 @@ struct Model {
     /// of the ground, so that what is out of sight or far off can be left out or simplified part by part. It then has
     /// no vertices of its own. Most models have no parts.
     std::vector<Model> cells;
-    /// A ball of `radius` about its origin, which at `detail` or coarser is drawn as a disc lit as a sphere would be.
-    /// Most models are not.
-    struct Ball {
-        int detail;
-        float radius;
-    };
-    std::optional<Ball> ball;
 
     static Model fromContent(const Node& node);
 };

@@ -100,6 +100,14 @@ gl::Program makeProgram(const std::string& defines) {
             withAir(defines + std::string(kFragmentSource))};
 }
 
+void setLight(const gl::Program& program, const View& view) {
+    view.applyTo(program);
+    program.set("toSun", view.toSun);
+    program.set("sunlight", gl::rgb(view.air.sunlight));
+    program.set("skyLight", gl::rgb(view.air.skyLight));
+    program.set("groundLight", gl::rgb(view.air.groundLight));
+}
+
 /// Whether fog blended from a piece's corners would stray by more than the tolerance, at worst. Blending the distance
 /// from the eye across a face of length `size` errs by at most size² / (8 nearest); the sky's colour, which changes
 /// with height in the view, by about 1.5 (size / nearest)² of the span from horizon to zenith, or by size / nearest
@@ -138,7 +146,6 @@ ModelPainter::ModelPainter(MeshBatches& meshes)
 void ModelPainter::prepare(const DrawList& list, const View& view, const ShadowMap* shadows) {
     for (auto& entries : solid_) entries.clear();
     blended_.clear();
-    balls_.prepare(view, shadows);
     for (const DrawList::Piece& piece : list.pieces) {
         const Bounds bounds = piece.model->bounds.transformed(piece.matrix);
         if (view.pixelsAcross(bounds) < kLeastPiecePixels) continue;
@@ -149,16 +156,12 @@ void ModelPainter::prepare(const DrawList& list, const View& view, const ShadowM
             blended_.push_back({&piece, cut, -distance(bounds.center(), view.eye)});
         } else {
             const int shadowed = shadows && shadows->covers(bounds) ? kShadowed : 0;
-            if (const auto& ball = piece.model->ball; ball && cut.detail >= ball->detail) {
-                balls_.add(piece, ball->radius, shadowed != 0);
-            } else {
-                solid_[shadowed | broad].push_back({&piece, cut, solidOrder(bounds, view)});
-            }
+            solid_[shadowed | broad].push_back({&piece, cut, solidOrder(bounds, view)});
         }
     }
 
     for (int kind = 0; kind < std::ssize(programs_); ++kind) {
-        applyLight(programs_[kind], view);
+        setLight(programs_[kind], view);
         if (shadows && (kind & kShadowed)) shadows->applyTo(programs_[kind]);
     }
 }
@@ -171,7 +174,6 @@ void ModelPainter::drawSolid() {
         meshes_.drawGrouped(solid_[kind]);
         if (kind == (kShadowed | kBroad)) glFlush();
     }
-    balls_.draw();
 }
 
 void ModelPainter::drawBlended() {

@@ -69,14 +69,6 @@ float View::clarityAt(const Vec3& point) const {
     return 1 - fractionBetween(fogStart, fogEnd, distance(eye, point));
 }
 
-void applyLight(const gl::Program& program, const View& view) {
-    view.applyTo(program);
-    program.set("toSun", view.toSun);
-    program.set("sunlight", gl::rgb(view.air.sunlight));
-    program.set("skyLight", gl::rgb(view.air.skyLight));
-    program.set("groundLight", gl::rgb(view.air.groundLight));
-}
-
 std::string withAir(std::string_view source) {
     return std::string(kAirSource).append(source);
 }

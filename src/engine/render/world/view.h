@@ -37,9 +37,6 @@ struct View {
     Vec4 veil{0};  ///< A translucent colour over the whole picture, premultiplied; see Overlay.
 };
 
-/// Hands the sun and the ambient light to a program that lights what it draws.
-void applyLight(const gl::Program& program, const View& view);
-
 /// Puts `worldToClip`, `eye`, `skyAt(rise)`, `fogAt(distance)` and `veiled(premultipliedColor)` in front of a shader's
 /// source.
 std::string withAir(std::string_view source);
