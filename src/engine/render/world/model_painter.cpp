@@ -42,7 +42,8 @@ void main() {
     // The last factor tells apart two walls that are both in the shade.
     vec3 ambient = mix(groundLight, skyLight, facing.y * 0.5 + 0.5) * (1.0 + 0.09 * (facing.x * facing.x - facing.z * facing.z));
     vec3 sun = color * sunlight * (1.0 - glow) * sqrt(max(sunward, 0.0)) * smoothstep(0.0, 0.25, sunward);
-    inShade = vec4(color * mix(ambient, vec3(1.0), glow), tint.a);
+    inShade = veiled(vec4(color * mix(ambient, vec3(1.0), glow), tint.a));
+    sun *= 1.0 - veil.a;
     gl_Position = worldToClip * vec4(world, 1.0);
 #ifdef SHADOWED
     sunAdds = sun;
@@ -91,7 +92,6 @@ void main() {
     float nearness = inversesqrt(squaredRange);
     pixel.rgb = mix(pixel.rgb, skyAt(fromEye.y * nearness) * inShade.a, fogAt(squaredRange * nearness));
 #endif
-    pixel = veiled(pixel);
 }
 )";
 

@@ -36,7 +36,7 @@ in vec3 direction;
 in float cloud;
 out vec4 pixel;
 void main() {
-    pixel = veiled(vec4(mix(skyAt(normalize(direction).y), cloudColor, cloud), 1.0));
+    pixel = vec4(mix(skyAt(normalize(direction).y), cloudColor, cloud), 1.0);
 }
 )";
 
@@ -87,9 +87,9 @@ void SkyPainter::draw(const View& view) const {
     glDisable(GL_BLEND);
     view.applyTo(program_);
     program_.set("clouds", view.air.clouds);
-    program_.set(
-        "cloudColor",
-        glm::min(gl::rgb(view.air.horizon) * 0.5f + gl::rgb(view.air.skyLight + view.air.sunlight) * 0.5f, 1.0f));
+    const Vec3 cloud =
+        glm::min(gl::rgb(view.air.horizon) * 0.5f + gl::rgb(view.air.skyLight + view.air.sunlight) * 0.5f, 1.0f);
+    program_.set("cloudColor", gl::rgb(view.veiled(Color{cloud.r, cloud.g, cloud.b, 1})));
     geometry_.bind();
     glDrawArrays(GL_TRIANGLES, 0, vertexCount_);
 }

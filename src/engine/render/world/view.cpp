@@ -14,7 +14,7 @@ constexpr Vec3 kPortraitLight{30, 35, 0};
 
 constexpr std::string_view kAirSource = R"(
 uniform mat4 worldToClip;
-uniform vec3 eye, zenith, horizon;
+uniform vec3 eye, zenith, horizon;  // Under the veil.
 uniform vec2 fogRamp;
 
 // `rise` is the height of a direction of length 1.
@@ -54,8 +54,8 @@ void View::applyTo(const gl::Program& program) const {
     program.use();
     program.set("worldToClip", worldToClip);
     program.set("eye", eye);
-    program.set("zenith", gl::rgb(air.zenith));
-    program.set("horizon", gl::rgb(air.horizon));
+    program.set("zenith", gl::rgb(veiled(air.zenith)));
+    program.set("horizon", gl::rgb(veiled(air.horizon)));
     program.set("fogRamp", Vec2(1, -fogStart) / (fogEnd - fogStart));
     program.set("veil", veil);
 }

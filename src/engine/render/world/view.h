@@ -38,7 +38,8 @@ struct View {
 };
 
 /// Puts `worldToClip`, `eye`, `skyAt(rise)`, `fogAt(distance)` and `veiled(premultipliedColor)` in front of a shader's
-/// source.
+/// source. The sky's colours are those under the veil already. Since it is blended over the rest, a shader can take
+/// the veil on wherever that costs least: it holds for a sum or blend of colours taken on one by one.
 std::string withAir(std::string_view source);
 
 }  // namespace engine
