@@ -47,11 +47,13 @@ void writePng(const std::filesystem::path& file, std::vector<std::uint8_t> pixel
 }  // namespace
 
 struct Display::Inner {
-    /// A camera's picture. On a software renderer each is drawn anew in every other frame, about half of their pixels
-    /// in one frame and half in the next, which a figure's motion still shows smoothly.
+    static constexpr int kPictureTurns = 3;
+
+    /// A camera's picture. On a software renderer each is drawn anew in one frame of every `kPictureTurns`, in turn,
+    /// about as many pixels of them in each frame, which a figure's motion still shows smoothly.
     struct Picture {
         int area = 0;  ///< In pixels.
-        bool odd = false;
+        int turn = 0;
         bool due = true;
         bool shown = false;  ///< Its texture holds a picture.
     };
@@ -102,7 +104,7 @@ struct Display::Inner {
     /// picture that nothing shows this frame is not drawn, and is drawn at once when it shows again.
     CameraPictures pictureRequests(bool fresh) {
         earlierPictures = std::exchange(pictures, {});
-        oddFrame = !oddFrame;
+        turn = (turn + 1) % kPictureTurns;
         return [this, fresh](const Camera& camera) -> const gl::Texture* {
             if (!camera.live() || !camera.drawsPicture()) return nullptr;
             const auto [entry, isNew] = pictures.try_emplace(&camera);
@@ -112,10 +114,10 @@ struct Display::Inner {
                 const bool blank = pictureArtist.fit(camera, size);
                 if (auto earlier = earlierPictures.extract(&camera)) {
                     picture = earlier.mapped();
-                    picture.due = fresh || picture.odd == oddFrame || blank;
+                    picture.due = fresh || picture.turn == turn || blank;
                     if (blank) picture.shown = false;
                 } else {
-                    picture.odd = lighterHalfIsOdd();
+                    picture.turn = lightestTurn();
                 }
                 picture.area = size.x * size.y;
             }
@@ -123,13 +125,13 @@ struct Display::Inner {
         };
     }
 
-    /// Whether the odd half of the pictures that show, or will still show, has the fewer pixels.
-    bool lighterHalfIsOdd() const {
-        std::array<int, 2> areas{};  // even, odd
-        for (const auto* half : {&pictures, &earlierPictures}) {
-            for (const auto& [camera, picture] : *half) areas[picture.odd] += picture.area;
+    /// The turn whose pictures that show, or will still show, have the fewest pixels.
+    int lightestTurn() const {
+        std::array<int, kPictureTurns> areas{};
+        for (const auto* turns : {&pictures, &earlierPictures}) {
+            for (const auto& [camera, picture] : *turns) areas[picture.turn] += picture.area;
         }
-        return areas[1] < areas[0];
+        return static_cast<int>(std::ranges::min_element(areas) - areas.begin());
     }
 
     /// What the cameras whose pictures are due see. A picture that already shows is seen from the next frame on.
@@ -149,7 +151,7 @@ struct Display::Inner {
     GlWindow window;
     bool onScreen;
     bool unshown = false;
-    bool oddFrame = false;
+    int turn = 0;
     GlWorker worker;
     ScenePainter scene;
     Sight screenSight;
