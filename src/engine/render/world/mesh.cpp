@@ -68,10 +68,17 @@ Mesh::Mesh(const Model& model, const Skin* skin)
     geometry_.setVertices(vertices);
 }
 
-int Mesh::bind(const MeshCut& cut) {
+int Mesh::bind(const MeshCut& cut, GLuint firstInstanceInput, std::size_t instanceInputs) {
     const auto [entry, isNew] = cuts_.try_emplace(cut);
     Indices& indices = entry->second;
     geometry_.bind();
+    // They belong to the vertex array, so they are set once.
+    if (!std::exchange(instanced_, true)) {
+        for (GLuint input = firstInstanceInput; input < firstInstanceInput + instanceInputs; ++input) {
+            glEnableVertexAttribArray(input);
+            glVertexAttribDivisor(input, 1);
+        }
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.buffer);
     if (isNew) {
         // A triangle goes when all its corners face away; most share one normal.

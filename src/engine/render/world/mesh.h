@@ -26,8 +26,9 @@ class Mesh {
 public:
     Mesh(const Model& model, const Skin* skin);
 
-    /// Returns how many indices there are to draw.
-    int bind(const MeshCut& cut);
+    /// Returns how many indices there are to draw. The inputs from `firstInstanceInput` on, `instanceInputs` of
+    /// them, are read once for each instance: the caller points them at its instances.
+    int bind(const MeshCut& cut, GLuint firstInstanceInput, std::size_t instanceInputs);
 
 private:
     struct Indices {
@@ -38,6 +39,7 @@ private:
     const Model& model_;
     gl::Geometry geometry_;
     std::map<MeshCut, Indices> cuts_;
+    bool instanced_ = false;  ///< The instances' inputs are set up.
 };
 
 }  // namespace engine

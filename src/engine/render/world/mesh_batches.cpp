@@ -41,6 +41,16 @@ auto kindOf(const Entry& entry) {
     return std::tuple(entry.piece->model, entry.piece->skin, entry.cut);
 }
 
+/// Like pieces together, and those in their order. Sorting compares often, so this compares no more than it must.
+bool groupsBefore(const Entry& a, const Entry& b) {
+    const DrawList::Piece& first = *a.piece;
+    const DrawList::Piece& second = *b.piece;
+    if (first.model != second.model) return std::less{}(first.model, second.model);
+    if (first.skin != second.skin) return std::less{}(first.skin, second.skin);
+    if (a.cut != b.cut) return a.cut < b.cut;
+    return a.order < b.order;
+}
+
 /// The stretches of entries that one call can draw.
 std::vector<std::span<const Entry>> runsOf(const std::vector<Entry>& entries) {
     std::vector<std::span<const Entry>> runs;
@@ -57,7 +67,7 @@ std::vector<std::span<const Entry>> runsOf(const std::vector<Entry>& entries) {
 }  // namespace
 
 void MeshBatches::drawGrouped(std::vector<Entry>& entries) {
-    std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(kindOf(entry), entry.order); });
+    std::ranges::sort(entries, groupsBefore);
     upload(entries);
     auto runs = runsOf(entries);
     std::ranges::sort(runs, {}, [](std::span<const Entry> run) { return run.front().order; });
@@ -82,12 +92,10 @@ void MeshBatches::drawRun(std::span<const Entry> run, std::size_t firstInstance)
     const Entry& first = run.front();
     const DrawList::Piece& piece = *first.piece;
     Mesh& mesh = meshes_.try_emplace({piece.model, piece.skin}, *piece.model, piece.skin).first->second;
-    const int indexCount = mesh.bind(first.cut);
+    const int indexCount = mesh.bind(first.cut, kFirstInstanceInput, Instance().size());
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     for (GLuint i = 0; i < Instance().size(); ++i) {
         const std::size_t offset = firstInstance * sizeof(Instance) + i * sizeof(Vec4);
-        glEnableVertexAttribArray(kFirstInstanceInput + i);
-        glVertexAttribDivisor(kFirstInstanceInput + i, 1);
         glVertexAttribPointer(kFirstInstanceInput + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                               reinterpret_cast<const void*>(offset));
     }
