@@ -104,6 +104,7 @@ struct CanvasPainter::Inner {
                           {{3, GL_FLOAT, offsetof(Vertex, position)},
                            {2, GL_FLOAT, offsetof(Vertex, uv)},
                            {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}};
+    gl::Name indices{glGenBuffers, glDeleteBuffers};
 };
 
 void CanvasPainter::Inner::draw(const SceneObject& object, Pen pen, Area area, const CameraPictures& pictures) {
@@ -146,10 +147,15 @@ void CanvasPainter::Inner::flush(Pass& pass) {
     }
     geometry.setVertices(mesh.vertices);
     geometry.bind();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(), GL_STREAM_DRAW);
+    const auto draw = [](int first, int count) {
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+    };
 
     // On the screen, what lies under the covers is left out where the world's pass marked them with the nearest
-    // depth: it draws those vertices at that depth, and tests them.
-    const int covered = pass.testsDepth ? 0 : static_cast<int>(mesh.coveredVertices);
+    // depth: it draws those triangles at that depth, and tests them.
+    const int covered = pass.testsDepth ? 0 : static_cast<int>(mesh.coveredIndices);
     if (covered > 0) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
@@ -161,14 +167,14 @@ void CanvasPainter::Inner::flush(Pass& pass) {
         if (run.texture) run.texture->bind();
         const int end = first + run.count;
         if (first < covered && end > covered) {
-            glDrawArrays(GL_TRIANGLES, first, covered - first);
+            draw(first, covered - first);
             first = covered;
         }
         if (first == covered && covered > 0) {
             glDisable(GL_DEPTH_TEST);
             glDepthRangef(0, 1);
         }
-        glDrawArrays(GL_TRIANGLES, first, end - first);
+        draw(first, end - first);
         first = end;
     }
     glDepthRangef(0, 1);

@@ -80,7 +80,7 @@ void Pen::cover(const Area& area) const {
         return;
     const Vec2 a = onSheet(area.low);
     const Vec2 b = onSheet(area.high);
-    if (mesh_->covers.empty()) mesh_->coveredVertices = mesh_->vertices.size();
+    if (mesh_->covers.empty()) mesh_->coveredIndices = mesh_->indices.size();
     mesh_->covers.push_back({glm::min(a, b), glm::max(a, b)});
 }
 
@@ -106,11 +106,11 @@ Vec2 Pen::onSheet(Vec2 point) const {
 
 void Pen::emit(const gl::Texture* texture, std::span<const Corner> corners) const {
     if (mesh_->runs.empty() || mesh_->runs.back().texture != texture) mesh_->runs.push_back({texture, 0});
-    const CanvasMesh::Vertex first = vertexFor(corners[0]);
-    CanvasMesh::Vertex previous = vertexFor(corners[1]);
-    for (const Corner& corner : corners.subspan(2)) {
-        const CanvasMesh::Vertex next = vertexFor(corner);
-        mesh_->vertices.insert(mesh_->vertices.end(), {first, std::exchange(previous, next), next});
+    const auto first = static_cast<std::uint32_t>(mesh_->vertices.size());
+    for (const Corner& corner : corners) mesh_->vertices.push_back(vertexFor(corner));
+    // A fan from the first corner.
+    for (std::uint32_t corner = first + 1; corner + 1 < mesh_->vertices.size(); ++corner) {
+        mesh_->indices.insert(mesh_->indices.end(), {first, corner, corner + 1});
         mesh_->runs.back().count += 3;
     }
 }

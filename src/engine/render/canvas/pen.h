@@ -14,18 +14,20 @@ struct CanvasMesh {
         glm::u8vec4 color;  ///< Premultiplied.
     };
 
-    /// Consecutive vertices with one texture, or with none.
+    /// Consecutive triangles with one texture, or with none.
     struct Run {
         const gl::Texture* texture;
-        int count;
+        int count;  ///< Of indices.
     };
 
+    /// Each polygon's corners once: a software renderer hands over every vertex that a call names.
     std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;  ///< Three for each triangle.
     std::vector<Run> runs;
     /// Rectangles of the mesh's plane that its opaque boxes hide entirely, whatever was drawn before.
     std::vector<Area> covers;
-    /// All the covers are drawn over the vertices before this one.
-    std::size_t coveredVertices = 0;
+    /// All the covers are drawn over the triangles whose indices come before this one.
+    std::size_t coveredIndices = 0;
     /// A translucent box over all of `whole`, drawn before anything else, is kept here instead, premultiplied: the
     /// world behind takes it on as it is drawn, which spares a software renderer a pass over every pixel. Nothing
     /// goes here while `whole` is empty.
@@ -35,9 +37,10 @@ struct CanvasMesh {
     /// Keeps the room that it has.
     void clear() {
         vertices.clear();
+        indices.clear();
         runs.clear();
         covers.clear();
-        coveredVertices = 0;
+        coveredIndices = 0;
         veil = Vec4(0);
     }
 };
