@@ -70,12 +70,7 @@ private:
         return corners;
     }
 
-    void band(const Contour& inner, const Contour& outer) const {
-        for (std::size_t i = 0; i < inner.size(); ++i) {
-            const std::size_t next = (i + 1) % inner.size();
-            pen_.polygon(nullptr, std::array{inner[i], outer[i], outer[next], inner[next]});
-        }
-    }
+    void band(const Contour& inner, const Contour& outer) const { pen_.band(inner, outer); }
 
     const Pen& pen_;
     Area area_;

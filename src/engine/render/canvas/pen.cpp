@@ -75,6 +75,31 @@ void Pen::polygon(const gl::Texture* texture, std::span<const Corner> corners) c
     if (placed.size() >= 3) emit(texture, placed);
 }
 
+void Pen::band(std::span<const Corner> inner, std::span<const Corner> outer) const {
+    const std::size_t count = inner.size();
+    if (!cuts_.empty()) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t next = (i + 1) % count;
+            polygon(nullptr, std::array{inner[i], outer[i], outer[next], inner[next]});
+        }
+        return;
+    }
+    if (mesh_->runs.empty() || mesh_->runs.back().texture) mesh_->runs.push_back({nullptr, 0});
+    const auto first = static_cast<std::uint32_t>(mesh_->vertices.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        for (const Corner& corner : {inner[i], outer[i]}) {
+            mesh_->vertices.push_back(vertexFor({origin_ + axes_ * corner.position, corner.uv, corner.color}));
+        }
+    }
+    // The same triangles as the polygons', each fanned from its inner corner.
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t in = first + 2 * i;
+        const std::uint32_t next = first + 2 * ((i + 1) % static_cast<std::uint32_t>(count));
+        mesh_->indices.insert(mesh_->indices.end(), {in, in + 1, next + 1, in, next + 1, next});
+    }
+    mesh_->runs.back().count += static_cast<int>(6 * count);
+}
+
 void Pen::cover(const Area& area) const {
     if (!cuts_.empty() || opacity < 1 || area.size().x <= 0 || area.size().y <= 0 || axes_[0].y != 0 || axes_[1].x != 0)
         return;

@@ -77,6 +77,9 @@ public:
     Vec2 snapped(Vec2 point) const;
 
     void polygon(const gl::Texture* texture, std::span<const Corner> corners) const;
+    /// Untextured, between two closed loops of as many corners: the polygons between each two neighbouring pairs of
+    /// them, in turn. Where nothing cuts it, each corner is handed over once.
+    void band(std::span<const Corner> inner, std::span<const Corner> outer) const;
     /// Tells the mesh that what it draws next hides all of `area`, unless turned or cut, and that what it drew before
     /// lies under it.
     void cover(const Area& area) const;
