@@ -55,7 +55,7 @@ MeshCut MeshCut::seenFrom(const Vec3& eye, const DrawList::Piece& piece) const {
     return cut;
 }
 
-Mesh::Mesh(const Model& model, const Skin* skin)
+Mesh::Mesh(const Model& model, const Skin* skin, GLuint firstInstanceInput, std::size_t instanceInputs)
     : model_(model),
       geometry_(sizeof(PackedVertex), {{3, GL_FLOAT, offsetof(PackedVertex, position)},
                                        {4, GL_BYTE, offsetof(PackedVertex, normal)},
@@ -66,19 +66,18 @@ Mesh::Mesh(const Model& model, const Skin* skin)
         vertices.push_back({vertex.position, glm::packSnorm4x8(Vec4(vertex.normal, 0)), glm::packUnorm4x8(paint)});
     }
     geometry_.setVertices(vertices);
+    // These belong to the vertex array, so they are set once.
+    geometry_.bind();
+    for (GLuint input = firstInstanceInput; input < firstInstanceInput + instanceInputs; ++input) {
+        glEnableVertexAttribArray(input);
+        glVertexAttribDivisor(input, 1);
+    }
 }
 
-int Mesh::bind(const MeshCut& cut, GLuint firstInstanceInput, std::size_t instanceInputs) {
+int Mesh::bind(const MeshCut& cut) {
     const auto [entry, isNew] = cuts_.try_emplace(cut);
     Indices& indices = entry->second;
     geometry_.bind();
-    // They belong to the vertex array, so they are set once.
-    if (!std::exchange(instanced_, true)) {
-        for (GLuint input = firstInstanceInput; input < firstInstanceInput + instanceInputs; ++input) {
-            glEnableVertexAttribArray(input);
-            glVertexAttribDivisor(input, 1);
-        }
-    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.buffer);
     if (isNew) {
         // A triangle goes when all its corners face away; most share one normal.

@@ -24,11 +24,12 @@ struct MeshCut {
 /// A model in one skin, on the GPU.
 class Mesh {
 public:
-    Mesh(const Model& model, const Skin* skin);
+    /// The `instanceInputs` inputs from `firstInstanceInput` on are read once for each instance: the caller points them
+    /// at its instances once the mesh is bound.
+    Mesh(const Model& model, const Skin* skin, GLuint firstInstanceInput, std::size_t instanceInputs);
 
-    /// Returns how many indices there are to draw. The inputs from `firstInstanceInput` on, `instanceInputs` of
-    /// them, are read once for each instance: the caller points them at its instances.
-    int bind(const MeshCut& cut, GLuint firstInstanceInput, std::size_t instanceInputs);
+    /// Returns how many indices there are to draw.
+    int bind(const MeshCut& cut);
 
 private:
     struct Indices {
@@ -39,7 +40,6 @@ private:
     const Model& model_;
     gl::Geometry geometry_;
     std::map<MeshCut, Indices> cuts_;
-    bool instanced_ = false;  ///< The instances' inputs are set up.
 };
 
 }  // namespace engine

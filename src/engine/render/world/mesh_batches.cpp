@@ -91,8 +91,10 @@ void MeshBatches::upload(const std::vector<Entry>& entries) {
 void MeshBatches::drawRun(std::span<const Entry> run, std::size_t firstInstance) {
     const Entry& first = run.front();
     const DrawList::Piece& piece = *first.piece;
-    Mesh& mesh = meshes_.try_emplace({piece.model, piece.skin}, *piece.model, piece.skin).first->second;
-    const int indexCount = mesh.bind(first.cut, kFirstInstanceInput, Instance().size());
+    Mesh& mesh =
+        meshes_.try_emplace({piece.model, piece.skin}, *piece.model, piece.skin, kFirstInstanceInput, Instance().size())
+            .first->second;
+    const int indexCount = mesh.bind(first.cut);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     for (GLuint i = 0; i < Instance().size(); ++i) {
         const std::size_t offset = firstInstance * sizeof(Instance) + i * sizeof(Vec4);
