@@ -69,9 +69,12 @@ void Application::run() {
         }
         const int frames = metronome.awaitFrames();
         handleEvents();
-        for (int i = 0; i < frames && !paused_; ++i) game_.frame();
+        // The next frames are worked out while the last is drawn.
+        const auto advance = [&] {
+            for (int i = 0; i < frames && !paused_; ++i) game_.frame();
+        };
+        minimised_ ? advance() : display_.draw(advance);
         sound_.update();
-        if (!minimised_) display_.draw();
     }
     game_.quit();
 }

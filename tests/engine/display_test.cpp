@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <stdexcept>
+
 #include "engine/camera/camera.h"
 #include "engine/canvas/image.h"
 #include "engine/platform/screen.h"
@@ -66,6 +68,23 @@ TEST_F(Picture, ShadowsDrawnAheadOfTheFrameThatShowsThemLeaveNoTraceOfWhereTheCa
     }
     const auto isShaded = [&](float z) { return colorAt({5, 0, z}).r < 0.8f; };
     for (const float z : {-4.0f, -2.0f, 4.0f, 0.0f, 2.0f, 4.0f}) EXPECT_EQ(isShaded(z), z == 4) << "at " << z;
+}
+
+TEST_F(Picture, TheFramesWorkedOutWhileAPictureIsDrawnAreDoneWhenItIsAndShowInTheNext) {
+    stageCrateInSun(90, 20, {0, 5, -4});
+    int passes = 0;
+    for (const float z : {-2.0f, 0.0f, 2.0f, 4.0f}) {
+        display_.draw([&] {
+            named("Crate").setPosition({0, 5, z});
+            frames();
+            ++passes;
+        });
+        EXPECT_EQ(passes, static_cast<int>(z + 4) / 2);
+    }
+    const auto isShaded = [&](float z) { return colorAt({5, 0, z}).r < 0.8f; };
+    for (const float z : {-4.0f, -2.0f, 0.0f, 2.0f, 4.0f}) EXPECT_EQ(isShaded(z), z == 4) << "at " << z;
+    EXPECT_THROW(display_.draw([] { throw std::runtime_error("broken"); }), std::runtime_error);
+    display_.draw();
 }
 
 TEST_F(Picture, SceneryKeepsItsShadowWhileTheCameraTravelsAndLosesItWhenHidden) {

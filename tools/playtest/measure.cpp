@@ -27,8 +27,7 @@ std::string measure(Run& run, int frames, bool drawn) {
     std::vector<double> times;
     for (int i = 0; i < frames; ++i) {
         const Stopwatch::time_point start = Stopwatch::now();
-        run.frame();
-        if (drawn) run.display().draw();
+        drawn ? run.drawnFrame() : run.frame();
         times.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
     }
     std::ranges::sort(times);

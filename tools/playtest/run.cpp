@@ -64,10 +64,19 @@ void Run::restart(std::optional<Date> date) {
 }
 
 void Run::frame() {
-    ++framesRun_;
-    game_->frame();
+    advance();
     if (setup_.drawEvery > 0 && framesRun_ % setup_.drawEvery == 0) display().draw();
     requireNoFault();
+}
+
+void Run::drawnFrame() {
+    display().draw([this] { advance(); });
+    requireNoFault();
+}
+
+void Run::advance() {
+    ++framesRun_;
+    game_->frame();
 }
 
 void Run::frames(int count) {

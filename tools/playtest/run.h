@@ -37,6 +37,8 @@ public:
 
     void frame();
     void frames(int count);
+    /// Draws the last frame while it works out the next, as the game does in its window.
+    void drawnFrame();
     /// Also those in which the game waited for an ad.
     std::int64_t framesRun() const { return framesRun_; }
     void suspend();
@@ -46,6 +48,8 @@ public:
     void requireNoFault() const;
 
 private:
+    void advance();
+
     Setup setup_;
     std::filesystem::path temporaryFolder_;
     std::unique_ptr<Game> game_;

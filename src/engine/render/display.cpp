@@ -65,10 +65,10 @@ struct Display::Inner {
           scene(&worker),
           pictureArtist(worker) {}
 
-    /// `fresh` draws every camera's picture anew, rather than half of them, and the shadows before the world that shows
-    /// them rather than a frame before. What needs no GPU comes first, so that a software renderer can go on filling
-    /// the last picture meanwhile.
-    void paint(const std::function<void()>& bindTarget, bool fresh) {
+    /// `fresh` draws every camera's picture anew, rather than a third of them, and the shadows before the world that
+    /// shows them rather than a frame before. What needs no GPU comes first, so that a software renderer can go on
+    /// filling the last picture meanwhile. `meanwhile` runs on the worker once all that is read of the game has been.
+    void paint(const std::function<void()>& bindTarget, bool fresh, const std::function<void()>& meanwhile) {
         const Ref<Camera> camera = screenCamera();
         canvases.prepare(camera ? &*camera : nullptr, pictureRequests(fresh));
         if (camera) scene.gather(screenSight, *camera, windowSize(), canvases.overlayOnScreen());
@@ -76,9 +76,14 @@ struct Display::Inner {
         show();
         // The pictures are drawn meanwhile, where they can be.
         pictureArtist.start(std::move(orders));
+        // Only the lists made above are read from here on, and the worker runs its tasks in turn.
+        const auto release = [&] {
+            if (meanwhile && worker.isApart()) worker.post(meanwhile);
+        };
         if (camera) {
-            scene.paint(screenSight, bindTarget, fresh);
+            scene.paint(screenSight, bindTarget, fresh, release);
         } else {
+            release();
             bindTarget();
             clearTarget(kBlack);
         }
@@ -88,6 +93,7 @@ struct Display::Inner {
         canvases.paintScreen();
         // What it draws is handed over by now, and what it read of the world may change once the frame is drawn.
         worker.wait();
+        if (meanwhile && !worker.isApart()) meanwhile();
     }
 
     /// Shows the last picture that was drawn, or off screen waits until it is finished.
@@ -95,8 +101,8 @@ struct Display::Inner {
         if (std::exchange(unshown, false)) onScreen ? window.present() : glFinish();
     }
 
-    void paintInto(const RenderTarget& target, bool fresh) {
-        paint([&] { target.bind(); }, fresh);
+    void paintInto(const RenderTarget& target, bool fresh, const std::function<void()>& meanwhile = {}) {
+        paint([&] { target.bind(); }, fresh, meanwhile);
         target.resolve();
     }
 
@@ -175,18 +181,19 @@ void Display::followWindow() {
     service<Screen>().setWindowSize(inner_->window.pixelSize());
 }
 
-void Display::draw() {
+void Display::draw(const std::function<void()>& meanwhile) {
     const bool software = inner_->window.isSoftware();
     const bool smooth = !software;
+    const glm::ivec2 size = windowSize();
     if (inner_->onScreen && !smooth) {
         inner_->paint(
-            [] {
+            [size] {
                 glBindFramebuffer(GL_FRAMEBUFFER, 0);
-                glViewport(0, 0, windowSize().x, windowSize().y);
+                glViewport(0, 0, size.x, size.y);
             },
-            false);
+            false, meanwhile);
     } else {
-        inner_->paintInto(fitted(inner_->backBuffer, windowSize(), smooth), smooth);
+        inner_->paintInto(fitted(inner_->backBuffer, size, smooth), smooth, meanwhile);
         if (inner_->onScreen) inner_->backBuffer->copyToWindow();
     }
     inner_->unshown = true;

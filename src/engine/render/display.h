@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,7 +34,11 @@ public:
     void followWindow();
     /// Draws the current frame and shows it; off screen, waits until it is finished. On a software renderer the
     /// frame is shown at the next `draw` or `show`, once the game has worked out what comes next.
-    void draw();
+    ///
+    /// `meanwhile`, such as the game's next frames, may change the game while the frame is drawn: it runs on another
+    /// thread once nothing is left to read of the game, or else after the drawing. `draw` returns when it has run,
+    /// and throws what it threw.
+    void draw(const std::function<void()>& meanwhile = {});
     /// Shows the frame that was drawn last, if it has not been shown yet.
     void show();
     /// Draws the current frame at the best quality into a PNG file.

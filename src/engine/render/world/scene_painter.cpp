@@ -48,10 +48,12 @@ ScenePainter::~ScenePainter() {
     }
 }
 
-void ScenePainter::paint(Sight& sight, const std::function<void()>& bindTarget, bool fresh) {
+void ScenePainter::paint(Sight& sight, const std::function<void()>& bindTarget, bool fresh,
+                         const std::function<void()>& read) {
     const View& view = *sight.view;
     ShadowMap* shadows = sight.outdoors ? &*shadows_ : nullptr;
     if (shadows) updateShadows(view, fresh);
+    if (read) read();
 
     bindTarget();
     clearTarget(sight.outdoors ? view.veiled(view.air.horizon) : kTransparent);

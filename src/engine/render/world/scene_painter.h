@@ -41,7 +41,11 @@ public:
     /// `bindTarget` makes the picture's framebuffer and viewport current. The sight's effects are sorted. Unless it
     /// is `fresh`, a worker apart draws the shadows for the next frame meanwhile, and this one shows those drawn in the
     /// last, but for the first and when they have moved to a new place.
-    void paint(Sight& sight, const std::function<void()>& bindTarget, bool fresh = true);
+    ///
+    /// The shadows' casters are read from the game, by the worker: `read` is called once that has been handed to it,
+    /// and what it posts then runs after. From then on only the sight is read.
+    void paint(Sight& sight, const std::function<void()>& bindTarget, bool fresh = true,
+               const std::function<void()>& read = {});
 
 private:
     void updateShadows(const View& view, bool fresh);
