@@ -69,8 +69,11 @@ struct Display::Inner {
     /// shows them rather than a frame before. What needs no GPU comes first, so that a software renderer can go on
     /// filling the last picture meanwhile. `meanwhile` runs on the worker once all that is read of the game has been.
     void paint(const std::function<void()>& bindTarget, bool fresh, const std::function<void()>& meanwhile) {
-        const Ref<Camera> camera = screenCamera();
-        canvases.prepare(camera ? &*camera : nullptr, pictureRequests(fresh));
+        // A Ref looks its target up in the game, which may change from `release` on: then only whether there is a
+        // camera counts.
+        const Ref<Camera> screen = screenCamera();
+        const Camera* camera = screen ? &*screen : nullptr;
+        canvases.prepare(camera, pictureRequests(fresh));
         if (camera) scene.gather(screenSight, *camera, windowSize(), canvases.overlayOnScreen());
         std::vector<PicturePainter::Order> orders = duePictures(fresh);
         show();
