@@ -32,12 +32,13 @@ protected:
     }
 
     /// A crate above a floor, seen from straight above, in a sun 45 degrees high that shines toward `sunYaw`.
-    void stageCrateInSun(float sunYaw, float eyeHeight, const Vec3& crate) {
+    void stageCrateInSun(float sunYaw, float eyeHeight, const Vec3& crate, const std::string& others = "") {
         stage(R"(
             - {name: Air, components: {Atmosphere: {}}}
             - {name: Eye, tag: MainCamera, turn: [90, 0, 0], components: {Camera: {}}}
             - {name: Floor, components: {ModelRenderer: {model: [{tile: 100}]}}}
-            - {name: Crate, components: {ModelRenderer: {model: [{box: 2}]}}})");
+            - {name: Crate, components: {ModelRenderer: {model: [{box: 2}]}}})" +
+              others);
         named("Air").get<Atmosphere>().sunAngles = {45, sunYaw, 0};
         named("Eye").setPosition({0, eyeHeight, 0});
         named("Crate").setPosition(crate);
@@ -97,6 +98,20 @@ TEST_F(Picture, SceneryKeepsItsShadowWhileTheCameraTravelsAndLosesItWhenHidden) 
         if (picture == 2) named("Crate").hide();
         EXPECT_EQ(isShaded(), picture < 2) << "in picture " << picture;
     }
+}
+
+TEST_F(Picture, ASmallBallShowsInItsPlaceAndColourAndTakesTheShadowThatFallsOnIt) {
+    // Red balls some eight pixels across, which are drawn as discs: one in the crate's shadow, one in the sun.
+    stageCrateInSun(90, 20, {0, 5, 0}, R"(
+            - {name: Shaded, at: [5, 0.5, 0], components: {Particles: {burst: 1, life: 99, size: 1, color: red}}}
+            - {name: Sunny, at: [5, 0.5, 4], components: {Particles: {burst: 1, life: 99, size: 1, color: red}}})");
+    const Vec3 shaded = colorAt({5, 0.5f, 0});
+    const Vec3 sunny = colorAt({5, 0.5f, 4});
+    for (const Vec3& ball : {shaded, sunny}) EXPECT_GT(ball.r, ball.g + 0.3f) << ball.r << ", " << ball.g;
+    EXPECT_LT(shaded.r, sunny.r - 0.2f);
+    // Beside them lies the bare floor.
+    const Vec3 floor = colorAt({5, 0, 5});
+    EXPECT_LT(std::abs(floor.r - floor.g), 0.1f);
 }
 
 TEST_F(Picture, AFigureIsDressedAndFadedByItsMaterial) {

@@ -80,6 +80,9 @@ Model ballModel() {
     Model ball = Model::fromContent(Node::parse("[{sphere: 1, sides: 6}]", "the particles' ball"));
     addLevels(ball, icosahedron(0.52f), kSmallBallDetail);
     addLevels(ball, roughBall(4, 0.6f), kTinyBallDetail);
+    // As large as the meshes look on average: their corners lie on the sphere or a little beyond it, their faces
+    // within.
+    ball.ballRadius = 0.45f;
     return ball;
 }
 

@@ -37,6 +37,9 @@ struct Model {
     /// of the ground, so that what is out of sight or far off can be left out or simplified part by part. It then has
     /// no vertices of its own. Most models have no parts.
     std::vector<Model> cells;
+    /// Above 0 for a ball of this radius round its origin, which a painter may draw as a shaded disc where it looks
+    /// small. Its meshes serve where it looks larger, and for its shadow.
+    float ballRadius = 0;
 
     static Model fromContent(const Node& node);
 };

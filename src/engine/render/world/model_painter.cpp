@@ -146,6 +146,7 @@ ModelPainter::ModelPainter(MeshBatches& meshes)
 void ModelPainter::prepare(const DrawList& list, const View& view, const ShadowMap* shadows) {
     for (auto& entries : solid_) entries.clear();
     blended_.clear();
+    balls_.prepare(view, shadows);
     for (const DrawList::Piece& piece : list.pieces) {
         const Bounds bounds = piece.model->bounds.transformed(piece.matrix);
         if (view.pixelsAcross(bounds) < kLeastPiecePixels) continue;
@@ -155,8 +156,9 @@ void ModelPainter::prepare(const DrawList& list, const View& view, const ShadowM
         if (piece.additive || piece.color.a < 1) {
             blended_.push_back({&piece, cut, -distance(bounds.center(), view.eye)});
         } else {
-            const int shadowed = shadows && shadows->covers(bounds) ? kShadowed : 0;
-            solid_[shadowed | broad].push_back({&piece, cut, solidOrder(bounds, view)});
+            const bool shadowed = shadows && shadows->covers(bounds);
+            if (balls_.take(piece, pixelSize, shadowed)) continue;
+            solid_[(shadowed ? kShadowed : 0) | broad].push_back({&piece, cut, solidOrder(bounds, view)});
         }
     }
 
@@ -172,8 +174,12 @@ void ModelPainter::drawSolid() {
     for (const int kind : {kShadowed, kShadowed | kBroad, 0, kBroad}) {
         programs_[kind].use();
         meshes_.drawGrouped(solid_[kind]);
-        if (kind == (kShadowed | kBroad)) glFlush();
+        if (kind == (kShadowed | kBroad)) {
+            balls_.draw(true);
+            glFlush();
+        }
     }
+    balls_.draw(false);
 }
 
 void ModelPainter::drawBlended() {

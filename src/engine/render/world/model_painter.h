@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/world/ball_painter.h"
 #include "engine/render/world/mesh_batches.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ private:
     std::array<gl::Program, 4> programs_;
     std::array<std::vector<MeshBatches::Entry>, 4> solid_;
     std::vector<MeshBatches::Entry> blended_;
+    BallPainter balls_;
 };
 
 }  // namespace engine
