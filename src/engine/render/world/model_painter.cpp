@@ -170,14 +170,14 @@ void ModelPainter::prepare(const DrawList& list, const View& view, const ShadowM
 
 void ModelPainter::drawSolid() {
     gl::setSolidState();
-    // Shadowed pieces first: a software renderer can fill those while it is handed the rest.
+    // Shadowed pieces first: a software renderer can fill those while it is handed the rest. Shadowed balls go between
+    // the small pieces and the broad ones: Mesa's software renderer took some 3 ms longer over a frame of the city when
+    // they came after the broad ones.
     for (const int kind : {kShadowed, kShadowed | kBroad, 0, kBroad}) {
         programs_[kind].use();
         meshes_.drawGrouped(solid_[kind]);
-        if (kind == (kShadowed | kBroad)) {
-            balls_.draw(true);
-            glFlush();
-        }
+        if (kind == kShadowed) balls_.draw(true);
+        if (kind == (kShadowed | kBroad)) glFlush();
     }
     balls_.draw(false);
 }
