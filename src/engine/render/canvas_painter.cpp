@@ -232,6 +232,10 @@ Overlay CanvasPainter::overlayOnScreen() const {
     return overlay;
 }
 
+void CanvasPainter::upload() {
+    inner_->cache.upload();
+}
+
 void CanvasPainter::paintWorld() {
     inner_->flush(inner_->world);
 }

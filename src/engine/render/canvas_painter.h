@@ -20,6 +20,10 @@ public:
     /// What the screen's canvases will draw over the world. When a camera's world is drawn and no canvas in it shows,
     /// a translucent box over the whole screen that comes before anything else there is left to the world as a veil.
     Overlay overlayOnScreen() const;
+    /// Hands the glyphs and sprites that `prepare` added to the GPU. Writing to a texture waits until everything that
+    /// was drawn with it is finished, so this is best done once the last frame is shown, before anything else is
+    /// drawn; the painting does it if nobody has.
+    void upload();
     /// The canvases in the world, tested against the depth that the camera's picture left.
     void paintWorld();
     /// The canvases on the screen, over everything. This ends the frame's use of what `prepare` asked for.

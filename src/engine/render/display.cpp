@@ -77,6 +77,7 @@ struct Display::Inner {
         if (camera) scene.gather(screenSight, *camera, windowSize(), canvases.overlayOnScreen());
         std::vector<PicturePainter::Order> orders = duePictures(fresh);
         show();
+        canvases.upload();
         // The pictures are drawn meanwhile, where they can be.
         pictureArtist.start(std::move(orders));
         // Only the lists made above are read from here on, and the worker runs its tasks in turn.
