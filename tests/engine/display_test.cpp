@@ -100,6 +100,15 @@ TEST_F(Picture, SceneryKeepsItsShadowWhileTheCameraTravelsAndLosesItWhenHidden) 
     }
 }
 
+TEST_F(Picture, SceneryKeepsItsShadowInEveryPictureOnceTheShadowsHaveFollowedTheCamera) {
+    stageCrateInSun(270, 40, {12, 5, 0});
+    const auto isShaded = [&] { return colorAt({7, 0, 0}).r < 0.8f; };
+    EXPECT_TRUE(isShaded());
+    // The shadows of the new place are drawn over the next frames, into each of the copies that show in turn.
+    named("Eye").setPosition({-20, 40, 0});
+    for (int picture = 0; picture < 30; ++picture) EXPECT_TRUE(isShaded()) << "in picture " << picture;
+}
+
 TEST_F(Picture, ASmallBallShowsInItsPlaceAndColourAndTakesTheShadowThatFallsOnIt) {
     // Red balls some eight pixels across, which are drawn as discs: one in the crate's shadow, one in the sun.
     stageCrateInSun(90, 20, {0, 5, 0}, R"(

@@ -163,7 +163,7 @@ ShadowMap::Casters ShadowMap::gather(const View& view, const Aim& aim) const {
 
 /// Draws the copies that take the movers too, so that none need be copied from the scenery.
 void ShadowMap::redrawScenery(const Casters& scenery) {
-    const std::initializer_list<const Layer*> layers{&scenery_, &all_[0], &all_[1]};
+    const std::array<const Layer*, 3> layers{&scenery_, &all_[0], &all_[1]};
     for (const Layer* layer : layers) {
         glBindFramebuffer(GL_FRAMEBUFFER, layer->frame);
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -193,7 +193,7 @@ void ShadowMap::followScenery(const Casters& scenery) {
     if (!holes.empty()) repair(merged(std::move(holes)), scenery);
     if (adoptsNewcomers(scenery)) {
         Contents added;
-        draw({&scenery_}, aim_.worldToClip, newcomers, &added);
+        draw(std::array{&std::as_const(scenery_)}, aim_.worldToClip, newcomers, &added);
         for (const auto& [renderer, drawn] : added) overdraw(drawn.rect);
         kept_.merge(added);
     }
@@ -216,17 +216,13 @@ void ShadowMap::redrawWithin(const Layer& layer, const std::vector<Rect>& rects,
             const auto found = kept_.find(renderer);
             if (found != kept_.end() && found->second.rect.overlaps(rect)) neighbours.push_back(renderer);
         }
-        draw({&layer}, aim_.worldToClip, neighbours, nullptr);
+        draw(std::array{&layer}, aim_.worldToClip, neighbours, nullptr);
     }
     glDisable(GL_SCISSOR_TEST);
 }
 
 void ShadowMap::startMove(const Aim& aim) {
     move_.emplace(Move{aim, {}});
-    for (const Layer* layer : {&next_, &spare_[0], &spare_[1]}) {
-        glBindFramebuffer(GL_FRAMEBUFFER, layer->frame);
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
 }
 
 bool ShadowMap::sparesAreFree() const {
@@ -237,18 +233,27 @@ void ShadowMap::continueMove(const View& view) {
     Casters scenery = gather(view, move_->aim);
     std::erase_if(scenery, [](const Renderer* caster) { return !caster->isScenery(); });
     Casters due;
+    Casters drawn;
     for (const Renderer* renderer : scenery) {
         const auto found = move_->drawn.find(renderer);
-        if (found == move_->drawn.end() || found->second.serial != renderer->object().serial()) due.push_back(renderer);
+        const bool isDrawn = found != move_->drawn.end() && found->second.serial == renderer->object().serial();
+        (isDrawn ? drawn : due).push_back(renderer);
+    }
+    // The copies that the movers are added to are drawn alike, so that none need be copied from the scenery at once.
+    const std::array<const Layer*, 3> layers{&next_, &spare_[0], &spare_[1]};
+    if (move_->cleared < std::ssize(layers)) {
+        const Layer& layer = *layers[move_->cleared++];
+        glBindFramebuffer(GL_FRAMEBUFFER, layer.frame);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        draw(std::array{&layer}, move_->aim.worldToClip, drawn, nullptr);
     }
     const std::size_t share = (scenery.size() + kMoveFrames - 1) / kMoveFrames;
     if (due.size() > share) {
         due.resize(share);
     } else {
-        move_->done = true;
+        move_->done = move_->cleared == std::ssize(layers);
     }
-    // The copies that the movers are added to are drawn alike, so that none need be copied from the scenery at once.
-    draw({&next_, &spare_[0], &spare_[1]}, move_->aim.worldToClip, due, &move_->drawn);
+    draw(std::span(layers).first(static_cast<std::size_t>(move_->cleared)), move_->aim.worldToClip, due, &move_->drawn);
 }
 
 /// The new place is ready: its scenery replaces the old, and what has changed since it was drawn is followed next.
@@ -293,7 +298,7 @@ ShadowMap::Casters ShadowMap::moversAmong(const Casters& casters, const View& vi
     return movers;
 }
 
-void ShadowMap::draw(std::initializer_list<const Layer*> layers, const Mat4& worldToClip, const Casters& casters,
+void ShadowMap::draw(std::span<const Layer* const> layers, const Mat4& worldToClip, const Casters& casters,
                      Contents* drawn) {
     if (casters.empty()) return;
     DrawList list;

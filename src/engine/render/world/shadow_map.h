@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "engine/math/bounds.h"
@@ -91,10 +92,13 @@ private:
         std::vector<Rect> rects;  ///< Where the movers lie.
     };
 
-    /// The scenery for where the map goes next, drawn a share in each frame into `next_`.
+    /// The scenery for where the map goes next, drawn a share in each frame into `next_` and the spares. Clearing all
+    /// three at once held a software renderer up for several milliseconds, so they are cleared one in each of the first
+    /// frames, and each then takes what the others already hold.
     struct Move {
         Aim aim;
         Contents drawn;
+        int cleared = 0;  ///< Of `next_`, `spare_[0]` and `spare_[1]`, in that order.
         bool done = false;
     };
 
@@ -117,8 +121,7 @@ private:
     bool adoptsNewcomers(const Casters& scenery) const;
     void placeMovers(const Casters& movers, const View& view);
     void drawMovers(int copy);
-    void draw(std::initializer_list<const Layer*> layers, const Mat4& worldToClip, const Casters& casters,
-              Contents* drawn);
+    void draw(std::span<const Layer* const> layers, const Mat4& worldToClip, const Casters& casters, Contents* drawn);
     /// What the casters draw, as a mover's shapes if there is a view. Records each caster and where it lies in
     /// `drawn`, or else adds that to `rects`.
     std::vector<MeshBatches::Entry> entriesOf(DrawList& list, const Mat4& worldToClip, const Casters& casters,
