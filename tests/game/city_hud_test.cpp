@@ -138,4 +138,27 @@ TEST_F(CityHudTest, AFinishedMissionPaysOnceWhatItShows) {
     EXPECT_EQ(state().lv, 1);
 }
 
+TEST_F(CityHudTest, AWonMissionSendsGameOverAndLevelUpsAway) {
+    showHud(R"(
+- use: templates/ui/canvas
+  children: [{use: templates/panels/game_over}])");
+    SceneObject& gameOver = the<GameOverPanel>().object();
+    levelUp();
+    state().HPChange(record().HP);
+    ASSERT_TRUE(gameOver.shown());
+
+    // The mission was won in the frame in which the hero fell.
+    the<MessionPanel>().object().show();
+    EXPECT_FALSE(gameOver.shown());
+    EXPECT_FALSE(rankUp().object().shown());
+    EXPECT_EQ(timeScale(), 1);
+
+    levelUp();
+    state().HPChange(10);
+    seconds(1);
+    EXPECT_FALSE(gameOver.shown());
+    EXPECT_FALSE(rankUp().object().shown());
+    EXPECT_TRUE(the<MessionPanel>().object().shown());
+}
+
 }  // namespace

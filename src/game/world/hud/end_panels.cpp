@@ -21,7 +21,16 @@ int missionReward() {
     return vars().messionLevelConfigs[GameManager::Instance().lv].rewardCount;
 }
 
+void close(const BasePanel& from, PanelType panelType) {
+    if (const Ref<SceneObject> panel = from.GetPanel(panelType)) panel->hide();
+}
+
 }  // namespace
+
+bool isMissionWon(const BasePanel& panel) {
+    const Ref<SceneObject> mission = panel.GetPanel(PanelType::MESSION_PANEL);
+    return mission && mission->shown();
+}
 
 void GameOverPanel::describe(Description<GameOverPanel>& d) {
     d.extends<BasePanel>();
@@ -34,6 +43,7 @@ void GameOverPanel::onFirstRun() {
 }
 
 void GameOverPanel::Init() {
+    if (isMissionWon(*this)) return;
     object().show();
 }
 
@@ -56,9 +66,17 @@ void MessionPanel::describe(Description<MessionPanel>& d) {
     OPERATIONS(d, OnNextBtnDown, OnGetMoreBtnDown, GetMoreCoin, OnHomeBtnDown);
 }
 
+void MessionPanel::onFirstRun() {
+    InitPanelType();
+    registered_ = true;
+}
+
 void MessionPanel::onEnable() {
     labelAt(object(), "Reward/RewardCount").text = fmt::format("+{}", missionReward());
     labelAt(object(), "RewardMore/RewardCount").text = fmt::format("+{}", kShownVideoMultiple * missionReward());
+    if (!registered_) return;
+    close(*this, PanelType::GAMEOVER_PANEL);
+    close(*this, PanelType::RANKUP_PANEL);
 }
 
 void MessionPanel::OnNextBtnDown() {

@@ -23,7 +23,8 @@ private:
     Subscriptions subscriptions_;
 };
 
-/// Ends a mission: pays its reward, or several times that for a video, and starts the game scene again.
+/// Ends a mission: pays its reward, or several times that for a video, and starts the game scene again. Once it is open
+/// the mission is won: the game-over and level-up panels close and stay closed while it waits to be collected.
 class MessionPanel : public BasePanel {
 public:
     int getCoinTurns = 3;  ///< Multiplies the reward after a video.
@@ -36,10 +37,15 @@ public:
     static void describe(Description<MessionPanel>& d);
 
 private:
+    void onFirstRun() override;
     void onEnable() override;
     void payAndGoOn(int multiple);
 
-    bool paid_ = false;  ///< A finished mission goes on showing the panel until the scene has changed.
+    bool registered_ = false;  ///< It is shown at the scene's start only to register.
+    bool paid_ = false;        ///< A finished mission goes on showing the panel until the scene has changed.
 };
+
+/// True while the mission-complete panel of that panel's scene is open.
+bool isMissionWon(const BasePanel& panel);
 
 }  // namespace BaseMonoManager::Panel

@@ -4,6 +4,7 @@
 #include "game/services/ads_front.h"
 #include "game/ui/widgets.h"
 #include "game/world/hud/city_hud.h"
+#include "game/world/hud/end_panels.h"
 
 namespace BaseMonoManager::Panel {
 namespace {
@@ -35,6 +36,7 @@ void RankUpPanel::onFirstRun() {
 }
 
 void RankUpPanel::Init() {
+    if (isMissionWon(*this)) return;
     object().show();
 }
 

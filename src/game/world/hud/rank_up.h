@@ -5,8 +5,9 @@
 
 namespace BaseMonoManager::Panel {
 
-/// Offers one reward at each level-up, while the game goes on: coins, a level of a skill or, for a video, twice as much
-/// or a new skill. It closes when the reward is paid, so a video that is not watched costs nothing.
+/// Offers one reward at each level-up, while the game goes on and no mission is won: coins, a level of a skill or, for
+/// a video, twice as much or a new skill. It closes when the reward is paid, so a video that is not watched costs
+/// nothing.
 class RankUpPanel : public BasePanel {
 public:
     int giftCoinConfig = 500;
