@@ -1,7 +1,10 @@
 #include "game/world/aim/aim_layer.h"
 
+#include <set>
+
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/rect.h"
 #include "game/core/game_manager.h"
 #include "game/core/target_tag.h"
 #include "support/game_test.h"
@@ -105,6 +108,38 @@ TEST_F(AimLayer, MarksTheSquadAndTheGoalAndDropsRemovedMembers) {
     EXPECT_TRUE(layer._enemptyListC.empty());
     EXPECT_EQ(marker(0).findBelow<Label>()->text, "12.3m");
     EXPECT_FALSE(marker(1).shown());
+}
+
+TEST_F(AimLayer, GoalsInOneDirectionShareTheMarkerOfTheNearest) {
+    stageTargets(R"(
+- {name: Near, at: [0, 0, 20]}
+- {name: Behind, at: [0.3, 0, 24]}
+- {name: Further, at: [0.6, 0, 30]}
+- {name: Aside, at: [6, 0, 20]}
+- {name: Back, at: [0, 0, -10]}
+- {name: FurtherBack, at: [2, 0, -15]}
+)");
+    SecoundUi& layer = the<SecoundUi>();
+    for (const char* name : {"Further", "Behind", "Near", "Aside", "FurtherBack"}) layer._enemptyListC.add(named(name));
+    layer.tartgetPos = named("Back");
+    frames();
+
+    std::set<std::string> texts;
+    std::vector<Area> labels;
+    for (int i = 0; i < layer.kuangTrans->childCount(); ++i) {
+        const SceneObject& marker = layer.kuangTrans->child(i);
+        if (!marker.shown()) continue;
+        const Label& label = *marker.findBelow<Label>();
+        texts.insert(label.text);
+        const Area area = areaOf(label.object()).moved(Vec2(label.object().position()));
+        for (const Area& other : labels) {
+            EXPECT_FALSE(area.low.x < other.high.x && other.low.x < area.high.x && area.low.y < other.high.y &&
+                         other.low.y < area.high.y)
+                << label.text;
+        }
+        labels.push_back(area);
+    }
+    EXPECT_EQ(texts, (std::set<std::string>{"20.0m", "20.9m", "10.0m"}));
 }
 
 }  // namespace

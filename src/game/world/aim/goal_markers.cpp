@@ -1,9 +1,12 @@
 // The aim layer's distance markers.
 
+#include <numeric>
+
 #include "engine/camera/camera.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/rect.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/canvas.h"
@@ -36,6 +39,17 @@ Vec2 edgePointFor(const Vec3& seenAt) {
     Vec2 share(seenAt.x, seenAt.y);
     if (seenAt.z < 0) share = {seenAt.x > 0.5f ? kEdgeLowest.x : kEdgeHighest.x, kEdgeLowest.y};
     return glm::clamp(share, kEdgeLowest, kEdgeHighest) * screenSize();
+}
+
+/// What a marker and its label cover of the screen.
+Area footprintOf(const SceneObject& marker, const SceneObject& label) {
+    const Area icon = areaOf(marker).moved(Vec2(marker.position()));
+    const Area text = areaOf(label).moved(Vec2(label.position()));
+    return {glm::min(icon.low, text.low), glm::max(icon.high, text.high)};
+}
+
+bool overlap(const Area& a, const Area& b) {
+    return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
 }
 
 }  // namespace
@@ -71,12 +85,33 @@ void SecoundUi::drawMarkers(const Camera& camera, const SceneObject& hero) const
     }
     if (tartgetPos) goals.push_back(tartgetPos);
 
+    const int marked = std::min(goals.count(), kuangTrans->childCount());
+    std::vector<float> distances(marked);
     for (int i = 0; i < kuangTrans->childCount(); ++i) {
         SceneObject& marker = kuangTrans->child(i);
-        marker.setShown(i < goals.count());
-        if (!marker.shown()) continue;
+        if (i >= marked) {
+            marker.hide();
+            continue;
+        }
         placeMarker(marker, goals[i]->position(), camera);
-        marker.findBelow<Label>()->text = fixedText(hero.distanceTo(*goals[i]), 1) + "m";
+        distances[i] = hero.distanceTo(*goals[i]);
+    }
+
+    // Goals in nearly the same direction would pile their labels into one unreadable text. The nearest of them keeps
+    // its marker, which stands for the others until they come apart on the screen.
+    std::vector<int> nearestFirst(marked);
+    std::iota(nearestFirst.begin(), nearestFirst.end(), 0);
+    std::ranges::stable_sort(nearestFirst, {}, [&](int i) { return distances[i]; });
+    std::vector<Area> taken;
+    for (const int i : nearestFirst) {
+        SceneObject& marker = kuangTrans->child(i);
+        Label& label = *marker.findBelow<Label>();
+        const Area footprint = footprintOf(marker, label.object());
+        const bool covers = std::ranges::any_of(taken, [&](const Area& other) { return overlap(footprint, other); });
+        marker.setShown(!covers);
+        if (covers) continue;
+        taken.push_back(footprint);
+        label.text = fixedText(distances[i], 1) + "m";
     }
 }
 
