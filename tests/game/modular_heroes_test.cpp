@@ -140,6 +140,29 @@ TEST_F(Brute, ALoadInHandWaitsOutOfSightWhileItRidesTheMech) {
     }
 }
 
+// Its clips may still be playing when it boards, and their events must not reach out of the mech.
+TEST_F(Brute, FromInsideTheMechItNeitherStrikesNorGrabsNorThrows) {
+    yard("brute", pole("Pole", 1, 2) + dummy("Car", 2.5f, 0, "Car") +
+                      "\n- {use: templates/combat/mech/boardable, at: [0, -0.14, -30]}");
+    state().AddCar(named("Car"));
+    ASSERT_EQ(hands().BeGrabable, Ref(named("Pole")));
+    state().IS = named("Mech");
+    state().isdrive = true;
+    brute().OnPick();
+    brute().OnFit();
+    seconds(0.3f);
+    EXPECT_FALSE(hands().HasGrabable);
+    EXPECT_TRUE(hitsOn("Car").empty());
+    EXPECT_EQ(hero().angles().y, 0);
+
+    state().isdrive = false;
+    brute().OnPick();
+    ASSERT_EQ(hands().HasGrabable, Ref(named("Pole")));
+    state().isdrive = true;
+    brute().Throw();
+    EXPECT_EQ(hands().HasGrabable, Ref(named("Pole")));
+}
+
 TEST_F(Brute, ItsStepsCutShortTheLaserOfTheMechInReach) {
     yard("brute", "\n- {use: templates/combat/mech/boardable, at: [0, -0.14, -30]}");
     PlayerSkillCtrlBase& mechSkills = named("Mech").get<PlayerSkillCtrlBase>();

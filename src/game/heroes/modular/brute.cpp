@@ -89,8 +89,8 @@ void HulkEventCtrl::IdleChange(float IdleType) {
     hulkAnimCtrl->SetAnim("IdleType", IdleType);
 }
 
-bool HulkEventCtrl::isSeated() const {
-    return object().get<StickMover>().seated;
+bool HulkEventCtrl::isAboard() const {
+    return object().get<StickMover>().seated || ridesMech();
 }
 
 void HulkEventCtrl::IdleChange() {
@@ -138,8 +138,8 @@ void HulkEventCtrl::makeHeldObjectHarmful(bool harmful) const {
 }
 
 void HulkEventCtrl::OnFit() {
-    // A blow still under way when the brute got into a car would strike that car.
-    if (isSeated()) return;
+    // A blow still under way when the brute got into a car or the mech would strike from inside.
+    if (isAboard()) return;
     AttackEnemy();
     logDebug("玩家发动一次攻击");
 }
@@ -177,7 +177,7 @@ void HulkEventCtrl::OnThrowBtnClick() {
 }
 
 void HulkEventCtrl::OnPick() {
-    if (isSeated()) return;
+    if (isAboard()) return;
     fitType = FitType::持有道具;
     HoldGameObject& hands = *holdGameObject;
     // A second object would leave the first stuck to the hand, with no way to throw it.
@@ -206,7 +206,7 @@ void HulkEventCtrl::putInHand(SceneObject& prop) {
 }
 
 void HulkEventCtrl::Throw() {
-    if (isSeated()) return;
+    if (isAboard()) return;
     fitType = FitType::出拳;
     logDebug("扔掉物体");
     const Ref<SceneObject> prop = std::exchange(holdGameObject->HasGrabable, nullptr);

@@ -74,8 +74,8 @@ private:
     /// A load still in hand when the brute boards the mech stays there, out of sight, until it leaves.
     void stowLoad() const;
 
-    /// In a car: it neither strikes nor grabs nor throws.
-    bool isSeated() const;
+    /// In a car or in the mech: it neither strikes nor grabs nor throws.
+    bool isAboard() const;
     bool isArmed() const { return fitType == FitType::持有道具; }
     void strike(SceneObject& victim);
     void makeHeldObjectHarmful(bool harmful) const;
