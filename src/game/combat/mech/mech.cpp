@@ -50,6 +50,9 @@ void IsCtrl::onFrame() {
     const GameManager& game = GameManager::Instance();
     if (!game.isdrive) object().get<Animator>().setWhole("Speed", 0);
     if (canFit && HP > 0) Tools::PosSwich::RotationAt(object(), game.player->position() + kUp);
+    // A rider who is set down within its reach has not entered it anew, and would find no board button.
+    const bool ridden = game.isdrive && isInReach();
+    if (std::exchange(ridden_, ridden) && !ridden && heroWithin_) offer();
 }
 
 void IsCtrl::onDisable() {
@@ -57,17 +60,25 @@ void IsCtrl::onDisable() {
 }
 
 void IsCtrl::onTriggerEnter(Collider& other) {
-    GameManager& game = GameManager::Instance();
-    if (game.isdrive || game.isFly || !object().hasTag("IS") || !other.object().hasTag("Player")) return;
-    showBoardButton(true);
-    game.IS = object();
+    if (!other.object().hasTag("Player")) return;
+    heroWithin_ = true;
+    offer();
 }
 
 void IsCtrl::onTriggerExit(Collider& other) {
+    if (!other.object().hasTag("Player")) return;
+    heroWithin_ = false;
     GameManager& game = GameManager::Instance();
-    if (game.isdrive || !other.object().hasTag("Player")) return;
+    if (game.isdrive) return;
     showBoardButton(false);
     game.IS = nullptr;
+}
+
+void IsCtrl::offer() {
+    GameManager& game = GameManager::Instance();
+    if (game.isdrive || game.isFly || !object().hasTag("IS")) return;
+    showBoardButton(true);
+    game.IS = object();
 }
 
 void IsCtrl::OnMoveAudioEffect() {

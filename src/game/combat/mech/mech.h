@@ -46,6 +46,8 @@ private:
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
+    /// Shows the board button to the hero on foot in its reach.
+    void offer();
     bool isInReach() const;
     projectileActor& gun() const;
     void shoot();
@@ -61,4 +63,6 @@ private:
     Routine ShootStartPP();
 
     Task burst_;
+    bool heroWithin_ = false;  ///< The hero is inside its trigger, riding or not.
+    bool ridden_ = false;
 };
