@@ -195,7 +195,8 @@ void PlayerMoveCtrl::FallDown() {
 
     object().setPosition(ground->point);
     suspendFall();
-    if (std::exchange(fallDownAnim, false)) poundGround();
+    // A flyer that came down in the mech lands in its seat.
+    if (std::exchange(fallDownAnim, false) && !ridesMech()) poundGround();
 }
 
 void PlayerMoveCtrl::fall() {

@@ -74,11 +74,17 @@ Vec3 mechSeat() {
     return hero().find<Player::PlayerMove>() ? kMechSeat : -kUp * kMechOriginBelowFeet;
 }
 
-/// A flyer that boards in the air comes down in the mech, as by its own button, which also puts its flight controls
-/// away. They show only in flight.
+/// A flyer that boards in the air lands, as by its own button, which also puts its flight controls away. They show
+/// only in flight.
 void land(const SceneObject& hud) {
     const Ref<SceneObject> landing = hud.findChild("FitBord/InFlight/Land");
     if (landing && landing->active()) landing->get<Button>().onClick();
+}
+
+/// The mech stays on its feet: a hero in the air comes down into it at once.
+void setDownOn(const SceneObject& mech) {
+    const Vec3 at = hero().position();
+    hero().setPosition({at.x, mech.position().y - mechSeat().y, at.z});
 }
 
 }  // namespace
@@ -129,6 +135,7 @@ void MainPanel::OnUPISBtnDown() {
     hero().findBelow<Figure>()->setEnabled(false);
     land(object());
     GameManager::Instance().isdrive = true;
+    setDownOn(*mech);
     mech->setParent(hero());
     mech->setLocalPosition(mechSeat());
     mech->setLocalRotation(kNoRotation);
