@@ -79,6 +79,21 @@ TEST_F(Traffic, ACarWaitsForTheHeroAndForCarsAndThenGoesRoundItsLoop) {
     }
 }
 
+// The player leaves a car anywhere across a lane, not in its middle as the traffic drives.
+TEST_F(Traffic, ACarStopsShortOfACarLeftAcrossAnyPartOfItsLane) {
+    for (const float aside : {0.0f, 1.4f, -1.7f}) {
+        musterTaxi(fmt::format("- {{use: templates/city/cars/parked, at: [{}, 0, 30]}}", 10 + aside));
+        TrafficCar& left = named("ParkedCar").get<TrafficCar>();
+        left.StopCar();
+        frames();
+        left.ReStart();
+        seconds(6);
+        // Its front short of the other's back.
+        EXPECT_LT(named("Taxi").position().z, 25.5f) << aside;
+        EXPECT_NEAR(named("ParkedCar").position().z, 30, 0.1f) << aside;
+    }
+}
+
 TEST_F(Traffic, ADrivenCarRunsOverPedestriansButNotSoldiers) {
     musterTaxi(R"(
 - {use: templates/units/pedestrian, at: [10, 0, 18], components: &still {Modularity.GroundPosMove: {moveDirGroup: ^Road, moveSpeed: 0}}}

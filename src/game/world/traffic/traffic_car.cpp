@@ -12,6 +12,7 @@
 namespace {
 
 constexpr float kSensorRadius = 0.2f;
+constexpr float kSensorHalfWidth = 0.75f;  ///< Of its axis: with the radius, the sensor is as wide as the car.
 constexpr float kSensorReach = 3;
 constexpr float kWaypointReach = 1;
 
@@ -52,8 +53,11 @@ void TrafficCar::onPhysicsStep() {
 }
 
 void TrafficCar::lookAhead() {
+    // Across the whole front, since a car that the player left may stand anywhere across the lane.
     const SceneObject& sensor = object().child("Forward");
-    const std::optional<Hit> hit = castSphere(sensor.position(), kSensorRadius, sensor.forward(), kSensorReach);
+    const Vec3 aside = sensor.right() * kSensorHalfWidth;
+    const std::optional<Hit> hit = castCapsule(sensor.position() - aside, sensor.position() + aside, kSensorRadius,
+                                               sensor.forward(), kSensorReach);
     if (!hit) {
         cruise();
     } else if (hit->object->hasTag("Car") || hit->object->hasTag("Player")) {
