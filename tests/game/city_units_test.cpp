@@ -69,6 +69,19 @@ TEST_F(CityUnitsTest, AFallenSoldierStopsNoShots) {
     EXPECT_FALSE(inTheWay());
 }
 
+TEST_F(CityUnitsTest, AUnitKilledWhileItAimsFiresNothing) {
+    for (const char* kind : {"soldier", "jeep"}) {
+        SCOPED_TRACE(kind);
+        musterOne(kind, 8, kChaser);
+        GroundUnit& shooter = the<GroundUnit>();
+        ASSERT_TRUE(runUntil([&] { return shooter.isFitPlayer; }, 6));
+        const int before = healthLost();
+        hit(5000);
+        seconds(shooter.fitFrequency + 0.5f);
+        EXPECT_EQ(healthLost(), before);
+    }
+}
+
 TEST_F(CityUnitsTest, TheHealthBarShowsFromAHitUntilTenQuietSeconds) {
     musterOne("soldier", 30, kChaser);
     const SceneObject& bar = *unit().hpCube;

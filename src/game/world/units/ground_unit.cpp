@@ -37,7 +37,8 @@ Routine GroundUnit::fireBurst(Ref<SceneObject> gun) {
     gun->face(GameManager::Instance().player->position());
     gun->show();
     co_await wait(fitFrequency);
-    GameManager::Instance().HPChange(drawDamage());
+    // A unit lies dying for a while, and one that fell during its aim fires nothing.
+    if (HP > 0) GameManager::Instance().HPChange(drawDamage());
     isFitPlayer = false;
     gun->hide();
 }

@@ -66,11 +66,11 @@ void SliodeEnemyCtrl::FitPlayer(float speed) {
 
 Routine SliodeEnemyCtrl::timedShot() {
     co_await fireBurst(fitCtrl);
-    showShot();
+    if (HP > 0) showShot();  // the aim of one who fell during it came to nothing
 }
 
 void SliodeEnemyCtrl::FitCallBack() {
-    if (!fitWithAnim) return;
+    if (!fitWithAnim || HP <= 0) return;
     showShot();
     GameManager::Instance().HPChange(drawDamage());
 }
