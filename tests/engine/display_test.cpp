@@ -174,6 +174,28 @@ TEST_F(Picture, ASpriteShowsInTheFirstFrameThatDrawsIt) {
     EXPECT_LT(distance(colorAt({0, 0, 0}), star), 0.05f);
 }
 
+TEST_F(Picture, ASeeThroughSurfaceThinsAwayAsTheEyeComesUpToIt) {
+    // A tinted pane between the eye and a glowing lamp, as a column of light is when the hero stands beside it.
+    stage(R"(
+        - {name: Eye, tag: MainCamera, at: [0, 0, -5], components: {Camera: {}}}
+        - {name: Lamp, at: [0, 0, 3], components: {ModelRenderer: {model: [{box: [20, 20, 1], color: "#ff0000", glow: true}]}}}
+        - name: Pane
+          components:
+            ModelRenderer:
+              material: {color: "#0000ff 0.5", blend: Fade, shading: Unlit}
+              model: [{box: [20, 20, 0.01]}])");
+    const Vec3 lamp{1, 0, 0};
+    const auto tintAt = [&](float paneZ) {
+        named("Pane").setPosition({0, 0, paneZ});
+        return distance(colorAt({0.3f, 0.2f, 2.5f}), lamp);
+    };
+    EXPECT_GT(tintAt(2), 0.6f) << "some metres off";
+    EXPECT_LT(tintAt(-4.5f), 0.03f) << "brushing the eye";
+    const float closer = tintAt(-3);
+    EXPECT_LT(closer, tintAt(-2)) << "it thins smoothly, not at once";
+    EXPECT_GT(closer, 0.03f);
+}
+
 TEST_F(Picture, AnOpaqueBoxHidesTheWorldOnlyWhereItLies) {
     stage(R"(
         - {name: Eye, tag: MainCamera, at: [0, 0, -5], components: {Camera: {}}}

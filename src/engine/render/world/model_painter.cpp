@@ -17,6 +17,9 @@ constexpr float kFloorFlatness = 0.05f;  ///< A floor's height is at most this s
 constexpr float kBroadSize = 8;
 /// How far fog blended from the corners may stray from the fog worked out for each pixel, as a share of the colour.
 constexpr float kFogTolerance = 2.0f / 255;
+/// From the eye out, in metres: a see-through unlit surface is not there up to the first distance, and shows whole from
+/// the second.
+constexpr std::string_view kNearFade = "#define NEAR_FADE 1.0, 8.0\n";
 
 // Faces are flat, so all the light can be worked out for each vertex. So can the fog across a small piece's faces,
 // which spares a software renderer handing the distance on to each pixel.
@@ -30,6 +33,9 @@ out vec3 sunAdds, shadowPoint;
 #endif
 #ifdef BROAD
 out vec3 fromEye;
+#endif
+#ifdef NEAR_FADE
+out float fadesNear;
 #endif
 
 void main() {
@@ -51,6 +57,9 @@ void main() {
     shadowPoint = (worldToShadow * vec4(world + (facing * 1.2 + toSun * 0.5) * shadowTexel, 1.0)).xyz;
 #else
     inShade.rgb += sun;
+#endif
+#ifdef NEAR_FADE
+    fadesNear = look.w;
 #endif
 #ifdef BROAD
     fromEye = world - eye;
@@ -77,6 +86,9 @@ in vec3 sunAdds, shadowPoint;
 #ifdef BROAD
 in vec3 fromEye;
 #endif
+#ifdef NEAR_FADE
+in float fadesNear;
+#endif
 
 void main() {
     pixel = inShade;
@@ -91,6 +103,11 @@ void main() {
     float squaredRange = dot(fromEye, fromEye);
     float nearness = inversesqrt(squaredRange);
     pixel.rgb = mix(pixel.rgb, skyAt(fromEye.y * nearness) * inShade.a, fogAt(squaredRange * nearness));
+#endif
+#ifdef NEAR_FADE
+    // A see-through glow that the eye comes up to, such as a column of light, thins away rather than cover the picture
+    // in one flat tint. The colour is premultiplied, so all of it thins.
+    pixel *= mix(1.0, smoothstep(NEAR_FADE, squaredRange * nearness), fadesNear);
 #endif
 }
 )";
@@ -141,7 +158,8 @@ float solidOrder(const Bounds& bounds, const View& view) {
 ModelPainter::ModelPainter(MeshBatches& meshes)
     : meshes_(meshes),
       programs_{makeProgram(""), makeProgram("#define BROAD\n"), makeProgram("#define SHADOWED\n"),
-                makeProgram("#define SHADOWED\n#define BROAD\n")} {}
+                makeProgram("#define SHADOWED\n#define BROAD\n")},
+      blendedProgram_(makeProgram(std::string("#define BROAD\n").append(kNearFade))) {}
 
 void ModelPainter::prepare(const DrawList& list, const View& view, const ShadowMap* shadows) {
     for (auto& entries : solid_) entries.clear();
@@ -166,6 +184,7 @@ void ModelPainter::prepare(const DrawList& list, const View& view, const ShadowM
         setLight(programs_[kind], view);
         if (shadows && (kind & kShadowed)) shadows->applyTo(programs_[kind]);
     }
+    setLight(blendedProgram_, view);
 }
 
 void ModelPainter::drawSolid() {
@@ -186,7 +205,7 @@ void ModelPainter::drawBlended() {
     gl::setBlendedState();
     glEnable(GL_CULL_FACE);
     // They are drawn from far to near, whatever their size, so all of them with one program.
-    programs_[kBroad].use();
+    blendedProgram_.use();
     meshes_.drawInOrder(blended_);
 }
 

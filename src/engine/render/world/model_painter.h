@@ -28,6 +28,7 @@ private:
 
     MeshBatches& meshes_;
     std::array<gl::Program, 4> programs_;
+    gl::Program blendedProgram_;  ///< As the broad one, and thinning unlit pieces away close to the eye.
     std::array<std::vector<MeshBatches::Entry>, 4> solid_;
     std::vector<MeshBatches::Entry> blended_;
     BallPainter balls_;
