@@ -93,4 +93,48 @@ TEST_F(OccluderFading, TheScanTurnsRoundInMidFadeAndRestoresTheFirstShading) {
     frames(5);
 }
 
+/// Scenery beside the straight line from the hero to the camera that still hides part of what the player watches.
+class OccludingPart : public GameTest {
+protected:
+    /// A hero riding a mech five metres tall, with a pole and a canopy that it passes by.
+    void stageCamera(const std::string& camera) {
+        stage(R"(
+- name: Hero
+  tag: Player
+  components: {CapsuleCollider: {}}
+  children:
+    - {name: Mech, components: {ModelRenderer: {model: [{box: [2, 5, 2], on: [0, 0, 0]}]}}}
+- {name: Pole, at: [50, 0, 0], components: {CapsuleCollider: {radius: 0.1, height: 8}, ModelRenderer: {model: [{box: [0.2, 8, 0.2]}]}}}
+- {name: Canopy, at: [50, 0, 0], components: {BoxCollider: {size: 1}, ModelRenderer: {model: [{box: 1}]}}}
+- )" + camera);
+        GameManager::Instance().player = named("Hero");
+        frames(2);
+    }
+
+    static bool isFaded(const char* name) { return named(name).get<ModelRenderer>().material.opacity() < 1; }
+};
+
+TEST_F(OccludingPart, InFrontOfTheTopOfWhatTheHeroRidesIsFaded) {
+    // The line from the hero's feet passes well below the canopy, and the line to the mech's top through it.
+    stageCamera("{name: Eye, at: [0, 1, -8], components: {CollisionHandling: {player_Transform: ^Hero}}}");
+    named("Canopy").setPosition({0, 3.5f, -3});
+    frames(2);
+    EXPECT_TRUE(isFaded("Canopy"));
+    EXPECT_FALSE(isFaded("Mech"));
+    named("Canopy").setPosition({0, 7, -3});
+    frames(2);
+    EXPECT_FALSE(isFaded("Canopy")) << "above the view of the mech";
+}
+
+TEST_F(OccludingPart, APoleThatHidesAnEdgeOfTheHeroFromTheOrbitCameraIsFaded) {
+    stageCamera("{use: templates/cameras/orbit}");
+    // A third of a metre aside, a metre in front of the hero.
+    named("Pole").setPosition({0.35f, 0, -1});
+    seconds(0.5f);
+    EXPECT_TRUE(isFaded("Pole"));
+    named("Pole").setPosition({3, 0, -1});
+    seconds(0.5f);
+    EXPECT_FALSE(isFaded("Pole")) << "well aside";
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/physics/casts.h"
 #include "engine/render/debug_drawing.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/view.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr float kFadeSeconds = 0.4f;
 constexpr float kClearOpacity = 0.4f;
+/// How far toward the edges of the hero's shape the sight lines go: a box is broader than the figure in it.
+constexpr float kSightSpread = 0.8f;
 
 /// Neither the hero nor any figure is ever faded.
 Ref<ModelRenderer> sceneryOf(const Collider& collider) {
@@ -83,11 +86,35 @@ List<Ref<SceneObject>> CollisionHandling::findOccluders() const {
     const Vec3 camera = object().position();
     debugDrawing().color = kRed;
     debugDrawing().line(hero, camera);
-    for (const Hit& hit : castRayThrough(hero, camera - hero, distance(hero, camera))) {
-        // What the hero is inside of, such as the mech, is not in the way.
-        const bool surroundsHero = hit.distance == 0;
-        if (!surroundsHero && hit.object->name() != "Plane" && hit.object->name() != "Cube")
-            found.push_back(hit.object);
+    const SceneObject& heroRoot = player_Transform->root();
+    for (const Vec3& from : sightPoints(hero)) {
+        for (const Hit& hit : castRayThrough(from, camera - from, distance(from, camera))) {
+            // What the hero is inside of, such as the mech, is not in the way, nor is the hero's own gear.
+            const bool surroundsHero = hit.distance == 0;
+            const bool isHeros = &hit.object->root() == &heroRoot;
+            const bool isNamedOut = hit.object->name() == "Plane" || hit.object->name() == "Cube";
+            if (!surroundsHero && !isHeros && !isNamedOut && !found.contains(hit.object)) found.push_back(hit.object);
+        }
     }
     return found;
+}
+
+/// The hero's position and points spread over what shows of the hero, such as the mech that it rides, as the camera
+/// sees it: whatever stands in front of any of them hides some of the hero.
+std::vector<Vec3> CollisionHandling::sightPoints(const Vec3& hero) const {
+    std::vector<Vec3> points{hero};
+    Bounds shape;
+    for (const Ref<Renderer>& part : player_Transform->root().findAllBelow<Renderer>()) {
+        if (!dynamic_cast<const BandRenderer*>(&*part)) shape.include(part->bounds());
+    }
+    if (shape.empty()) return points;
+    const Vec3 center = shape.center();
+    const Vec3 half = shape.size() / 2.0f;
+    // Across the view, as far as the shape reaches that way.
+    const Vec3 right = object().right();
+    const Vec3 aside = glm::normalize(Vec3(right.x, 0, right.z) + Vec3(0, 0, 1e-6f)) *
+                       (std::abs(right.x) * half.x + std::abs(right.z) * half.z);
+    const Vec3 up{0, half.y, 0};
+    for (const Vec3& offset : {Vec3(0), up, -up, aside, -aside}) points.push_back(center + offset * kSightSpread);
+    return points;
 }

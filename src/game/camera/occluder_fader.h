@@ -24,7 +24,7 @@ private:
     List<Ref<SceneObject>> inside_;
 };
 
-/// On a camera: whatever stands on the line from the hero to it is see-through.
+/// On a camera: whatever stands between it and the hero, or what the hero rides, is see-through.
 class CollisionHandling : public OccluderFader {
 public:
     Ref<SceneObject> player_Transform;
@@ -38,4 +38,5 @@ public:
 private:
     void onFrame() override;
     List<Ref<SceneObject>> findOccluders() const;
+    std::vector<Vec3> sightPoints(const Vec3& hero) const;
 };
