@@ -109,6 +109,25 @@ TEST_F(Picture, SceneryKeepsItsShadowInEveryPictureOnceTheShadowsHaveFollowedThe
     for (int picture = 0; picture < 30; ++picture) EXPECT_TRUE(isShaded()) << "in picture " << picture;
 }
 
+TEST_F(Picture, SceneryThatIsHiddenForAMomentWhileTheShadowsFollowTheCameraGetsItsShadowBack) {
+    // Enough scenery far off that the new place takes several frames, the crate among the first.
+    stageCrateInSun(270, 40, {12, 5, 0}, R"(
+            - name: Far
+              grid: {cell: [4, 4], rows: [bbbbbbbb, bbbbbbbb, bbbbbbbb], legend: {b: [{components: {ModelRenderer: {model: [{box: 1}]}}}]}}
+              at: [-60, 0, 30])");
+    const auto isShaded = [&] { return colorAt({7, 0, 0}).r < 0.8f; };
+    EXPECT_TRUE(isShaded());
+    named("Eye").setPosition({-20, 40, 0});
+    constexpr int kNewPlaceReady = 15;
+    for (int picture = 0; picture < 30; ++picture) {
+        if (picture == 1) named("Crate").hide();
+        if (picture == 3) named("Crate").show();
+        // Until the new place is ready, the crate is new to the old one, and too small to draw as a mover.
+        const bool shaded = isShaded();
+        EXPECT_TRUE(shaded || picture < kNewPlaceReady) << "in picture " << picture;
+    }
+}
+
 TEST_F(Picture, ASmallBallShowsInItsPlaceAndColourAndTakesTheShadowThatFallsOnIt) {
     // Red balls some eight pixels across, which are drawn as discs: one in the crate's shadow, one in the sun.
     stageCrateInSun(90, 20, {0, 5, 0}, R"(

@@ -206,6 +206,11 @@ void ShadowMap::repair(const std::vector<Rect>& holes, const Casters& scenery) {
 }
 
 void ShadowMap::redrawWithin(const Layer& layer, const std::vector<Rect>& rects, const Casters& scenery) {
+    redrawWithin(layer, rects, scenery, kept_, aim_);
+}
+
+void ShadowMap::redrawWithin(const Layer& layer, const std::vector<Rect>& rects, const Casters& scenery,
+                             const Contents& contents, const Aim& aim) {
     glEnable(GL_SCISSOR_TEST);
     for (const Rect& rect : rects) {
         glBindFramebuffer(GL_FRAMEBUFFER, layer.frame);
@@ -213,10 +218,10 @@ void ShadowMap::redrawWithin(const Layer& layer, const std::vector<Rect>& rects,
         glClear(GL_DEPTH_BUFFER_BIT);
         Casters neighbours;
         for (const Renderer* renderer : scenery) {
-            const auto found = kept_.find(renderer);
-            if (found != kept_.end() && found->second.rect.overlaps(rect)) neighbours.push_back(renderer);
+            const auto found = contents.find(renderer);
+            if (found != contents.end() && found->second.rect.overlaps(rect)) neighbours.push_back(renderer);
         }
-        draw(std::array{&layer}, aim_.worldToClip, neighbours, nullptr);
+        draw(std::array{&layer}, aim.worldToClip, neighbours, nullptr);
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -241,6 +246,20 @@ void ShadowMap::continueMove(const View& view) {
     }
     // The copies that the movers are added to are drawn alike, so that none need be copied from the scenery at once.
     const std::array<const Layer*, 3> layers{&next_, &spare_[0], &spare_[1]};
+    const auto clearedLayers = [&] { return std::span(layers).first(static_cast<std::size_t>(move_->cleared)); };
+    // What has gone since it was drawn is cut out of the copies that have it, and drawn again when it comes back: a
+    // copy cleared meanwhile would otherwise lack it for good, and another that takes its place would leave it.
+    if (drawn.size() < move_->drawn.size()) {
+        const std::unordered_set<const Renderer*> present(drawn.begin(), drawn.end());
+        std::vector<Rect> holes;
+        std::erase_if(move_->drawn, [&](const auto& entry) {
+            if (present.contains(entry.first)) return false;
+            holes.push_back(entry.second.rect);
+            return true;
+        });
+        const std::vector<Rect> merges = merged(std::move(holes));
+        for (const Layer* layer : clearedLayers()) redrawWithin(*layer, merges, drawn, move_->drawn, move_->aim);
+    }
     if (move_->cleared < std::ssize(layers)) {
         const Layer& layer = *layers[move_->cleared++];
         glBindFramebuffer(GL_FRAMEBUFFER, layer.frame);
@@ -253,7 +272,7 @@ void ShadowMap::continueMove(const View& view) {
     } else {
         move_->done = move_->cleared == std::ssize(layers);
     }
-    draw(std::span(layers).first(static_cast<std::size_t>(move_->cleared)), move_->aim.worldToClip, due, &move_->drawn);
+    draw(clearedLayers(), move_->aim.worldToClip, due, &move_->drawn);
 }
 
 /// The new place is ready: its scenery replaces the old, and what has changed since it was drawn is followed next.

@@ -109,6 +109,9 @@ private:
     void repair(const std::vector<Rect>& holes, const Casters& scenery);
     /// Clears the rectangles of the layer, and draws into them again the kept scenery that reaches into them.
     void redrawWithin(const Layer& layer, const std::vector<Rect>& rects, const Casters& scenery);
+    /// The same for the scenery of `contents`, as `aim` places it.
+    void redrawWithin(const Layer& layer, const std::vector<Rect>& rects, const Casters& scenery,
+                      const Contents& contents, const Aim& aim);
     void startMove(const Aim& aim);
     bool sparesAreFree() const;
     void continueMove(const View& view);
