@@ -69,6 +69,23 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndNeverBecomesThePreviousOne) {
     EXPECT_EQ(stored("coins"), "10");
 }
 
+TEST_F(PreferencesTest, GoingBackToThePreviousFileSetsTheCurrentOneAside) {
+    EXPECT_FALSE(preferences().goBack());
+    preferences().set("coins", "10");
+    preferences().set("coins", "25");
+    const std::string current = *readFile(file());
+    const std::string previous = *readFile(file(".previous"));
+
+    Preferences own(options.dataFolder);
+    EXPECT_EQ(own.previous()->at("coins"), "10");
+    EXPECT_TRUE(own.goBack());
+    EXPECT_EQ(own.get("coins"), "10");
+    own.set("coins", "10");
+    EXPECT_EQ(readFile(file(".damaged")), current);
+    EXPECT_EQ(readFile(file(".previous")), previous);
+    EXPECT_EQ(stored("coins"), "10");
+}
+
 TEST_F(PreferencesTest, AFailedWriteIsReportedOnceLosesNothingAndIsTriedAgain) {
     preferences().set("coins", "10");
     {

@@ -99,18 +99,38 @@ TEST_F(GameCore, CoinsNeitherOverdrawNorWrap) {
 }
 
 TEST_F(GameCore, ProgressIsReadInPartWhenDamagedAndTheTextIsKept) {
-    const std::string whole =
-        "False-False-True-True_True-2026:05:01-3_False-True-False-True-True_1500-2_True-False-False";
-    preferences().set("archiveSign", whole + "-extra_groups");
-    EXPECT_EQ(writeSaveString(vars()), whole);
-    EXPECT_FALSE(preferences().has("archiveSign.unreadable"));
-
-    restart();
+    // A first save, so there is none before it to go back to.
     const std::string damaged = "TRUE-true-True-True_False--5_True-True-True-True-True_x-4_True-True-True";
     preferences().set("archiveSign", damaged);
     EXPECT_EQ(writeSaveString(vars()), "True-True-True-True_False--5_True-True-True-True-True_0-0_False-False-False");
     restart();
     EXPECT_EQ(preferences().get("archiveSign.unreadable"), damaged);
+
+    const std::string whole =
+        "False-False-True-True_True-2026:05:01-3_False-True-False-True-True_1500-2_True-False-False";
+    preferences().set("archiveSign", whole + "-extra_groups");
+    EXPECT_EQ(writeSaveString(vars()), whole);
+    EXPECT_EQ(logged("read only in part"), 1);
+}
+
+TEST_F(GameCore, ASaveReadOnlyInPartGivesWayToAWholeOneBeforeIt) {
+    const auto saved = [](const std::string& coins) {
+        return "False-False-True-True_True-2026:05:01-3_False-True-False-True-True_" + coins + "-2_True-False-False";
+    };
+    for (const std::string coins : {"99999999999999999999", "hello", "-500"}) {
+        preferences().set("archiveSign", saved("700"));
+        preferences().set("archiveSign", saved(coins));
+        restart();
+        EXPECT_EQ(writeSaveString(vars()), saved("700")) << coins;
+        EXPECT_EQ(preferences().get("archiveSign.unreadable"), saved(coins));
+
+        // The writes that follow keep the whole save.
+        seconds(2);
+        restart();
+        EXPECT_EQ(manager().GetCoin(), 700) << coins;
+        restart();
+    }
+    EXPECT_EQ(logged("going on from the save before it"), 3);
 }
 
 TEST_F(GameCore, ProgressReachesTheDiskWithinASecondEvenWhilePaused) {

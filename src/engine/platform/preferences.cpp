@@ -86,6 +86,12 @@ public:
         return write(bytes);
     }
 
+    /// The next write keeps the file as damaged. Only while the thread is idle.
+    void distrustFile() {
+        const std::lock_guard lock(mutex_);
+        fileIsGood_ = false;
+    }
+
 private:
     /// Only one thread at a time gets here: the caller's while the other is idle.
     std::error_code write(std::string_view bytes) {
@@ -152,6 +158,21 @@ void Preferences::finishWriting() {
     if (const std::optional<std::error_code> outcome = writer_->takeOutcome(true)) takeOutcome(*outcome);
 }
 
+std::optional<Preferences::Values> Preferences::previous() const {
+    if (file_.empty()) return std::nullopt;
+    return readValues(fileWith(kPrevious));
+}
+
+bool Preferences::goBack() {
+    finishWriting();
+    auto values = previous();
+    if (!values) return false;
+    values_ = std::move(*values);
+    writer_->distrustFile();
+    diskIsBehind_ = true;
+    return true;
+}
+
 void Preferences::change(const std::string& key, const std::string& value, bool waits) {
     // Waiting for the thread first puts its writes before this one.
     if (waits) {
@@ -159,9 +180,10 @@ void Preferences::change(const std::string& key, const std::string& value, bool 
     } else if (writer_) {
         if (const std::optional<std::error_code> outcome = writer_->takeOutcome(false)) takeOutcome(*outcome);
     }
-    if (!writeFailed_ && has(key) && get(key) == value) return;
+    if (!writeFailed_ && !diskIsBehind_ && has(key) && get(key) == value) return;
     values_[key] = value;
     if (!writer_) return;
+    diskIsBehind_ = false;
     if (waits) return takeOutcome(writer_->writeNow(serialized(values_)));
     writer_->writeSoon(serialized(values_));
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -37,6 +38,13 @@ public:
     /// Waits until what `setSoon` was given is on the disk, and reports a failure.
     void finishWriting();
 
+    /// What the file that the last write replaced holds, when it reads whole.
+    std::optional<Values> previous() const;
+    /// Goes on from `previous`, as when the current file is damaged: its values take the place of these, and the next
+    /// write sets the current file aside rather than keeping it as the previous one. False, changing nothing, when
+    /// there is no whole previous file.
+    bool goBack();
+
 private:
     class Writer;
 
@@ -49,6 +57,7 @@ private:
     Values values_;
     std::unique_ptr<Writer> writer_;  ///< With a data folder.
     bool writeFailed_ = false;
+    bool diskIsBehind_ = false;  ///< The file holds other values than these, as after `goBack`.
 };
 
 inline Preferences& preferences() {

@@ -99,8 +99,14 @@ void GameManager::GetAchive() {
     if (!preferences().has(kSaveKey)) return;
     const std::string stored = preferences().get(kSaveKey);
     if (readSaveString(stored, Vars())) return;
+    // The save before it is worth more than what this one still holds, and the next writes would push it out.
+    const auto previous = preferences().previous();
+    const bool goesBack = previous && previous->contains(kSaveKey) &&
+                          isWholeSaveString(previous->find(kSaveKey)->second, Vars()) && preferences().goBack();
+    if (goesBack) readSaveString(preferences().get(kSaveKey), Vars());
     preferences().set(kUnreadableSaveKey, stored);
-    logWarning("the saved progress could be read only in part; its text is kept as \"{}\"", kUnreadableSaveKey);
+    logWarning("the saved progress could be read only in part; {}. Its text is kept as \"{}\"",
+               goesBack ? "going on from the save before it" : "going on from what it holds", kUnreadableSaveKey);
 }
 
 void GameManager::SetAchive() {

@@ -45,6 +45,26 @@ std::optional<T> parsed(const std::string& text) {
     }
 }
 
+/// Parses the fields in order and hands each to `apply(field, value)`. At the first that is missing or does not parse
+/// it stops, and returns false.
+template <class Vars, class Apply>
+bool readFields(std::string_view text, Vars& vars, Apply apply) {
+    List<List<std::string>> unread;
+    for (const std::string& group : split(text, '_')) unread.push_back(split(group, '-'));
+
+    bool sound = true;
+    forEachSavedField(vars, [&]<class Field>(int group, Field& value) {
+        using T = std::remove_const_t<Field>;
+        const bool present = sound && group < unread.count() && !unread[group].empty();
+        const std::optional<T> field = present ? parsed<T>(unread[group].front()) : std::nullopt;
+        sound = field.has_value();
+        if (!sound) return;
+        apply(value, *field);
+        unread[group].removeAt(0);
+    });
+    return sound;
+}
+
 }  // namespace
 
 bool fitsSaveString(const ManagerVars& vars) {
@@ -60,19 +80,11 @@ std::string writeSaveString(const ManagerVars& vars) {
 }
 
 bool readSaveString(std::string_view text, ManagerVars& vars) {
-    List<List<std::string>> unread;
-    for (const std::string& group : split(text, '_')) unread.push_back(split(group, '-'));
+    return readFields(text, vars, [](auto& field, auto value) { field = std::move(value); });
+}
 
-    bool sound = true;
-    forEachSavedField(vars, [&]<class T>(int group, T& value) {
-        const bool present = sound && group < unread.count() && !unread[group].empty();
-        const std::optional<T> field = present ? parsed<T>(unread[group].front()) : std::nullopt;
-        sound = field.has_value();
-        if (!sound) return;
-        value = *field;
-        unread[group].removeAt(0);
-    });
-    return sound;
+bool isWholeSaveString(std::string_view text, const ManagerVars& vars) {
+    return readFields(text, vars, [](const auto&, const auto&) {});
 }
 
 }  // namespace BaseMonoManager

@@ -16,5 +16,7 @@ bool fitsSaveString(const ManagerVars& vars);
 std::string writeSaveString(const ManagerVars& vars);
 /// Applies the fields in order. At the first that is missing or does not parse it stops, and returns false.
 bool readSaveString(std::string_view text, ManagerVars& vars);
+/// Whether `readSaveString` would read every field.
+bool isWholeSaveString(std::string_view text, const ManagerVars& vars);
 
 }  // namespace BaseMonoManager
