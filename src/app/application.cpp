@@ -92,9 +92,10 @@ void Application::handleEvents() {
 }
 
 void Application::handleWindowEvent(const SDL_Event& event) {
+    // SDL tells of a new size only where it differs from the one that it believes, and without a window manager a
+    // full-screen window keeps its size while SDL believes that it fills the screen. So any change measures anew.
+    display_.followWindow();
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            return display_.followWindow();
         case SDL_WINDOWEVENT_MINIMIZED:
             minimised_ = true;
             return setPaused(true);

@@ -6,6 +6,9 @@
 
 #include "engine/render/gl.h"
 
+// Last, since Xlib defines macros with common names.
+#include <SDL_syswm.h>
+
 namespace engine {
 
 namespace {
@@ -35,6 +38,28 @@ void surviveXErrors() {
     using Handler = int (*)(void*, void*);
     const auto setHandler = reinterpret_cast<Handler (*)(Handler)>(SDL_LoadFunction(xlib.get(), "XSetErrorHandler"));
     if (setHandler) setHandler([](void*, void*) { return 0; });
+}
+
+/// The size that X gives the window. Without a window manager a full-screen window keeps the size that it was made
+/// with, while SDL takes it to be the screen's.
+std::optional<glm::ivec2> sizeInX(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    const std::unique_ptr<void, void (*)(void*)> xlib(SDL_LoadObject("libX11.so.6"), SDL_UnloadObject);
+    if (!xlib) return std::nullopt;
+    using GetGeometry = int (*)(::Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*);
+    const auto getGeometry = reinterpret_cast<GetGeometry>(SDL_LoadFunction(xlib.get(), "XGetGeometry"));
+    Window root = 0;
+    glm::ivec2 place;
+    glm::uvec2 size;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (!getGeometry || !getGeometry(info.info.x11.display, info.info.x11.window, &root, &place.x, &place.y, &size.x,
+                                     &size.y, &border, &depth)) {
+        return std::nullopt;
+    }
+    return glm::ivec2(size);
 }
 
 SDL_Window* openWindow(glm::ivec2 size, const std::optional<Display::WindowOptions>& options) {
@@ -113,6 +138,7 @@ std::unique_ptr<SharedContext> GlWindow::shareContext() const {
 }
 
 glm::ivec2 GlWindow::pixelSize() const {
+    if (const std::optional<glm::ivec2> size = sizeInX(window_.get())) return *size;
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
     return size;

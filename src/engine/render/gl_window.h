@@ -35,6 +35,7 @@ public:
     /// Null where the driver cannot share. The window's context stays current.
     std::unique_ptr<SharedContext> shareContext() const;
 
+    /// What the window really has, whatever SDL was told by the window manager or took for granted without one.
     glm::ivec2 pixelSize() const;
     /// The CPU does the drawing, so smooth edges are too dear.
     bool isSoftware() const;
