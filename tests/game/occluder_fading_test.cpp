@@ -137,4 +137,13 @@ TEST_F(OccludingPart, APoleThatHidesAnEdgeOfTheHeroFromTheOrbitCameraIsFaded) {
     EXPECT_FALSE(isFaded("Pole")) << "well aside";
 }
 
+TEST_F(OccludingPart, TheWallThatTheHeroClimbsStaysWhereTheOrbitCameraSeesItAtASlant) {
+    stageCamera("{use: templates/cameras/orbit}");
+    // Its face a third of a metre beside the hero, along the view.
+    named("Canopy").setPosition({0.85f, 2, 0});
+    named("Canopy").setLocalScale({1, 4, 20});
+    seconds(0.5f);
+    EXPECT_FALSE(isFaded("Canopy"));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/view.h"
+#include "game/core/game_manager.h"
 
 namespace {
 
@@ -14,6 +15,9 @@ constexpr float kClearOpacity = 0.4f;
 /// How far toward the edges of the hero's shape the sight lines go: a box is broader than the figure in it.
 constexpr float kSightSpread = 0.8f;
 
+/// How far from the hero's middle what it clings to or leans on may reach, such as the wall that it climbs.
+constexpr float kHoldReach = 0.8f;
+
 /// Neither the hero nor any figure is ever faded.
 Ref<ModelRenderer> sceneryOf(const Collider& collider) {
     return collider.object().hasTag("Player") ? nullptr : collider.object().find<ModelRenderer>();
@@ -21,6 +25,14 @@ Ref<ModelRenderer> sceneryOf(const Collider& collider) {
 
 Tween fade(ModelRenderer& scenery, float opacity) {
     return tween::materialColor(scenery, scenery.material.color.withOpacity(opacity), kFadeSeconds);
+}
+
+/// What the hero clings to stands beside it, not in front of it, even where the view meets it at a slant.
+bool isHeldByHero(const Collider& collider) {
+    const Ref<SceneObject> hero = GameManager::Instance().player;
+    if (!hero) return false;
+    const List<Ref<Collider>> near = collidersWithin(hero->position() + kUp, kHoldReach);
+    return std::ranges::any_of(near, [&](const Ref<Collider>& one) { return &*one == &collider; });
 }
 
 }  // namespace
@@ -44,7 +56,7 @@ void OccluderFader::SetMaterialRenderingMode(Material& material, RenderingMode r
 
 void CameraHide::onTriggerEnter(Collider& other) {
     const Ref<ModelRenderer> scenery = sceneryOf(other);
-    if (!scenery) return;
+    if (!scenery || isHeldByHero(other)) return;
     inside_.push_back(other.object());
     SetMaterialRenderingMode(scenery->material, RenderingMode::Transparent);
     fade(*scenery, 0);
