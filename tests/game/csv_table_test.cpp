@@ -10,6 +10,7 @@ protected:
     static CSVDataObject row(const std::string& id, const std::string& name) {
         return {id, {{"Name", name}}, {"ID", "Name"}};
     }
+    std::string saved() const { return readFile(options.dataFolder / "Save/TestTable.csv").value_or("none"); }
 };
 
 TEST_F(CsvTableTest, TextIsWrittenBackOrRejected) {
@@ -53,9 +54,7 @@ TEST_F(CsvTableTest, RefusedEditsLeaveTheTableAsItWas) {
     EXPECT_EQ(logged("not include the key."), 2);
 }
 
-TEST_F(CsvTableTest, TheShippedTableGoesThroughTheTestSequence) {
-    const std::string header = "编号,姓名,年龄,性别";
-    const auto saved = [this] { return readFile(options.dataFolder / "Save/TestTable.csv").value_or("none"); };
+TEST_F(CsvTableTest, TheShippedTableIsCopiedAndEditedRowByRow) {
     auto& manager = createObject("Tables").add<Modularity::DataManager>();
     EXPECT_EQ(manager.svc, readFile(content().folder() / "Load/TestTable.csv"));
     EXPECT_EQ(saved(), manager.svc);
@@ -63,19 +62,33 @@ TEST_F(CsvTableTest, TheShippedTableGoesThroughTheTestSequence) {
 
     manager.SetItemTableInfo("1003", "年龄", "2");
     EXPECT_EQ(manager.GetItemTableInfo("1003", "年龄"), "2");
+    EXPECT_NE(saved().find("1003,王芳,2,女"), std::string::npos);
     manager.AddItemTableInfo();
     EXPECT_EQ(manager.GetAllTableInfo("1005"), "姓名: hahaha.  年龄: 250.  性别: 随便吧.  ");
     manager.SetItemTableInfo("missing", "年龄", "3");
     EXPECT_EQ(manager.GetAllTableInfo("missing"), "");
     // Only the set edit saves at once; the added row waits for the next save.
     EXPECT_EQ(saved().find("1005"), std::string::npos);
-
-    manager.Test();
-    EXPECT_EQ(manager.GetAllTableInfo("1003"), "");
     manager.setEnabled(false);
-    EXPECT_EQ(saved(), header);
+    EXPECT_TRUE(saved().ends_with("\n1005,hahaha,250,随便吧"));
     // The shipped table is only ever read.
     EXPECT_EQ(readFile(content().folder() / "Load/TestTable.csv"), manager.svc);
+}
+
+TEST_F(CsvTableTest, TheShippedTableGoesThroughTheTestSequence) {
+    options.verbose = true;  // for the table that the sequence prints first
+    restart();
+    auto& manager = createObject("Tables").add<Modularity::DataManager>();
+    manager.Test();
+    EXPECT_EQ(logged("姓名: 林晓.  年龄: 23.  性别: 女.  \n姓名: 陈默.  年龄: 31.  性别: 男.  \n"
+                     "姓名: 王芳.  年龄: 27.  性别: 女.  \n"),
+              1);
+    // Each edit found its row (1003, 1001 and 1002) and the test row was taken.
+    for (const char* refusal : {"not include", "设置失败"}) EXPECT_EQ(logged(refusal), 0) << refusal;
+    // Emptied in the end, and saved so once disabled.
+    EXPECT_EQ(saved(), manager.svc);
+    manager.setEnabled(false);
+    EXPECT_EQ(saved(), "编号,姓名,年龄,性别");
 }
 
 TEST_F(CsvTableTest, WithoutItsFileTheManagerWritesNothing) {
