@@ -37,6 +37,7 @@ public:
 
     /// Starts a scene now. Broken content is a ContentError.
     void open(const std::string& scene);
+    /// Throws the error of a scene load that the game gave up on (Scenes::giveUp), once the frame is done.
     void frame();
     /// The player's attention left the application, or came back.
     void setPaused(bool paused);

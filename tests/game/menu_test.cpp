@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
 #include "engine/content/scenes.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_loader.h"
@@ -52,9 +53,13 @@ TEST_F(Menu, AnUnknownSceneLeavesTheCurrentOneUsable) {
     ASSERT_TRUE(runUntil([] { return scenes().current() == "ManueScene"; }, 5));
     KorvaneLoadScene::Instance().LoadSync("Atlantis");
     seconds(3);
-    EXPECT_EQ(takeFaults().size(), 1u);
     EXPECT_EQ(scenes().current(), "ManueScene");
     EXPECT_EQ(KorvaneLoadScene::Instance().object().get<CanvasGroup>().opacity, 0);
+    // Told why, over the menu.
+    EXPECT_TRUE(named("LoadFault").active());
+    EXPECT_TRUE(
+        named("LoadFault/Reason").get<Label>().text.starts_with("there is no readable file \"scenes/Atlantis.yaml\""));
+    EXPECT_EQ(logged("Atlantis could not be loaded"), 1);
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ void SceneLoad::allowSwitch() {
 }
 
 void Scenes::switchIfAllowed() {
+    if (givenUp_) std::rethrow_exception(std::exchange(givenUp_, nullptr));
     const std::shared_ptr<SceneLoad> load = std::exchange(next_, nullptr);
     if (!load) return;
     const std::unique_ptr<SceneLoad::Work> work = std::move(load->work_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +49,10 @@ public:
     /// Changes to that scene at the end of this frame.
     void load(const std::string& name) { beginLoad(name)->allowSwitch(); }
 
+    /// Ends the run, which cannot go on without the scene whose load failed with `error`: the frame's last step
+    /// throws it, so that whoever runs the game stops as for a broken first scene.
+    void giveUp(std::exception_ptr error) { givenUp_ = std::move(error); }
+
     /// The frame's last step.
     void switchIfAllowed();
 
@@ -55,6 +60,7 @@ private:
     friend class SceneLoad;
     std::string current_;
     std::shared_ptr<SceneLoad> next_;
+    std::exception_ptr givenUp_;
     int changes_ = 0;
 };
 

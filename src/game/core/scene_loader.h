@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 #include "game/core/singleton.h"
 
 namespace engine {
@@ -23,11 +25,13 @@ public:
 private:
     void onFirstRun() override;
     void showScreen(bool shown);
+    void refuse(const std::string& targetScence, const std::exception_ptr& error);
     Routine LoadingScene(std::string targetScence);
     Routine LoadProgress();
 
-    int currentProgress = 0;  ///< The percentage shown, which counts up by one a frame ...
-    int targetProgress = 0;   ///< ... toward this one.
+    int currentProgress = 0;        ///< The percentage shown, which counts up by one a frame ...
+    int targetProgress = 0;         ///< ... toward this one.
+    Ref<SceneObject> faultNotice_;  ///< Made when a load first fails.
 };
 
 }  // namespace BaseMonoManager::LOAD

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/platform/files.h"
+#include "playtest/interpreter.h"
+
+namespace {
+
+/// A copy of the shipped content, for a player to meet damage in.
+class DamagedContent {
+public:
+    DamagedContent() : folder_(fmt::format("{}korvane-damaged-{}", testing::TempDir(), getpid())) {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        std::filesystem::copy("content", folder_ / "content", std::filesystem::copy_options::recursive);
+    }
+    ~DamagedContent() { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path folder() const { return folder_ / "content"; }
+
+    /// Replaces the first `from` in the file.
+    void change(const std::string& file, std::string_view from, std::string_view to) const {
+        std::string text = readFile(folder() / file).value();
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        ASSERT_FALSE(replaceFile(folder() / file, text.replace(at, from.size(), to)));
+    }
+
+    /// What the script printed, or else its error without the script's name.
+    std::string play(const std::string& script) const {
+        const std::filesystem::path file = folder_ / "script.play";
+        std::ofstream(file) << script;
+        const playtest::Setup setup{.game = {.contentFolder = folder()}};
+        std::ostringstream out;
+        try {
+            playtest::playScript(file, setup, out);
+        } catch (const playtest::ScriptError& error) {
+            out << std::string(error.what()).substr(file.string().size());
+        }
+        return out.str();
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+TEST(BrokenContent, WithoutABootSceneOrAMenuTheRunEndsWithTheFileAndLine) {
+    struct Case {
+        std::string file, from, to, error;
+    };
+    const Case cases[] = {
+        {"scenes/Boot.yaml", "objects:", "broken: [1, 2\nobjects:", ":1: scenes/Boot.yaml:3: "},
+        {"scenes/ManueScene.yaml", "objects:", "broken: [1, 2\nobjects:", ":1: scenes/ManueScene.yaml:3: "},
+    };
+    for (const Case& c : cases) {
+        const DamagedContent content;
+        content.change(c.file, c.from, c.to);
+        const std::string outcome = content.play("until scene == ManueScene within 10");
+        EXPECT_TRUE(outcome.starts_with(c.error)) << outcome;
+    }
+}
+
+TEST(BrokenContent, AModeThatCannotBeLoadedIsExplainedAndTheMenuGoesOn) {
+    const DamagedContent content;
+    content.change("scenes/survival/camp.yaml", "templates/survival/wall\n", "templates/survival/mall\n");
+    EXPECT_EQ(content.play(R"(
+        include tests/play/enter/menu.play
+        press ManuePanel.OnSurvivalGameClick
+        press ChooseRolePanel.OnPlayClick
+        if active(UserStrengthInGame) == true
+            press ChooseRolePanel.OnNoClick
+        end
+        until active(LoadFault) == true within 3
+        print text(LoadFault/Reason)
+        press LoadFault/OK
+        expect scene == ManueScene
+        if active(UserStrengthInGame) == true
+            press ChooseRolePanel.OnCloseClick
+        end
+        press ChooseRolePanel.OnBackClick
+        press ManuePanel.OnGUNGameClick
+        press ChooseRolePanel.OnPlayClick
+        if active(UserStrengthInGame) == true
+            press ChooseRolePanel.OnNoClick
+        end
+        until scene == GameScene within 10
+        expect Vars.gameType == GUN_GAME
+    )"),
+              fmt::format("scenes/survival/camp.yaml:20: use: there is no readable file "
+                          "\"templates/survival/mall.yaml\" in {}\n",
+                          content.folder().string()));
+}
+
+}  // namespace
