@@ -105,6 +105,7 @@ TEST_F(ContentRules, BrokenContentNamesItsPlaceAndLeavesTheSceneAlone) {
         {"{use: missing}", "no readable file"},
         {"{use: a/../../README}", "not inside the content folder"},
         {"{position: [0, 0, 0]}", "expected one of name"},
+        {"{name: \"Caf\xe9\"}", "expected UTF-8 text"},
     };
     const auto errorOf = [&](const std::string& object) -> std::string {
         try {

@@ -215,4 +215,17 @@ TEST(Numbers, FormatAndParse) {
     EXPECT_FALSE(parseInt("2147483648"));
 }
 
+TEST(Texts, TheFirstBreakInUtf8IsFoundAtItsLine) {
+    const std::pair<std::string_view, std::optional<int>> cases[] = {
+        {"plain\n编号,姓名\n\xF0\x9F\x99\x82 \xEF\xBB\xBF", std::nullopt},
+        {"a\nCaf\xE9\n", 2},            // Latin-1
+        {"ID\n1,\xC1\xD6\xCF\xFE", 2},  // GBK
+        {"\xC0\xAF", 1},                // an overlong slash
+        {"\xED\xA0\x80", 1},            // a surrogate
+        {"\xF4\x90\x80\x80", 1},        // past U+10FFFF
+        {"\n\n\xE7\xBC", 3},            // cut short
+    };
+    for (const auto& [text, line] : cases) EXPECT_EQ(lineNotInUtf8(text), line) << text;
+}
+
 }  // namespace

@@ -53,6 +53,7 @@ TEST(BrokenContent, WithoutABootSceneOrAMenuTheRunEndsWithTheFileAndLine) {
     const Case cases[] = {
         {"scenes/Boot.yaml", "objects:", "broken: [1, 2\nobjects:", ":1: scenes/Boot.yaml:3: "},
         {"scenes/ManueScene.yaml", "objects:", "broken: [1, 2\nobjects:", ":1: scenes/ManueScene.yaml:3: "},
+        {"scenes/menu/main_menu.yaml", "title: Free Roam", "title: Caf\xe9", ":1: scenes/menu/main_menu.yaml:41: "},
     };
     for (const Case& c : cases) {
         const DamagedContent content;

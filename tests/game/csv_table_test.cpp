@@ -100,4 +100,13 @@ TEST_F(CsvTableTest, WithoutItsFileTheManagerWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "Save"));
 }
 
+TEST_F(CsvTableTest, ATableThatIsNotUtf8IsRefusedWithItsPlaceAndName) {
+    options.contentFolder = options.dataFolder;
+    restart();
+    ASSERT_FALSE(replaceFile(options.dataFolder / "Load/TestTable.csv", "ID,Name\n1,\xC1\xD6\xCF\xFE"));  // GBK
+    createObject("Tables").add<Modularity::DataManager>();
+    EXPECT_EQ(logged("Load/TestTable.csv:2: the table TestTable is not UTF-8 text"), 1);
+    EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "Save"));
+}
+
 }  // namespace

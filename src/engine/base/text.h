@@ -12,6 +12,8 @@ namespace engine {
 List<std::string> split(std::string_view text, char separator);
 std::string_view trimmed(std::string_view text);
 std::string lowerCase(std::string_view text);
+/// The line, from 1, where the text first breaks the rules of UTF-8, or nothing if it keeps them throughout.
+std::optional<int> lineNotInUtf8(std::string_view text);
 
 // The whole text must be the value, apart from spaces round it. Numbers may carry a sign, and must fit and be finite.
 std::optional<int> parseInt(std::string_view text);

@@ -57,6 +57,9 @@ private:
 };
 
 Node Node::parse(const std::string& yaml, const std::string& file) {
+    // The parser takes any bytes, and a label would show them as boxes.
+    if (const auto line = lineNotInUtf8(yaml))
+        throw ContentError(fmt::format("{}:{}: expected UTF-8 text", file, *line));
     try {
         return NodeReader(file).read(YAML::Load(yaml), 1, 0);
     } catch (const YAML::Exception& error) {

@@ -85,6 +85,10 @@ void DataManager::Load() {
     }
     std::string text = content().readBytes(file);
     if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    if (const auto line = lineNotInUtf8(text)) {
+        logError("{}:{}: the table {} is not UTF-8 text", file, *line, _fileName);
+        return;
+    }
     logDebug("       ~~~~~~~~~         {}", text);
 
     _table = CSVTable::CreateTable(_fileName, text);
