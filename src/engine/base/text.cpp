@@ -49,11 +49,17 @@ std::size_t characterLength(std::string_view text) {
 
 std::optional<int> lineNotInUtf8(std::string_view text) {
     int line = 1;
-    while (!text.empty()) {
-        const std::size_t length = characterLength(text);
+    for (std::size_t at = 0; at < text.size();) {
+        // Content is nearly all ASCII, which needs no more than a look at each byte.
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x80) {
+            line += byte == '\n';
+            ++at;
+            continue;
+        }
+        const std::size_t length = characterLength(text.substr(at));
         if (length == 0) return line;
-        if (text.front() == '\n') ++line;
-        text.remove_prefix(length);
+        at += length;
     }
     return {};
 }
