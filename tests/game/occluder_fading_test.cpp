@@ -112,38 +112,35 @@ protected:
     }
 
     static bool isFaded(const char* name) { return named(name).get<ModelRenderer>().material.opacity() < 1; }
+
+    /// Puts the piece there and tells whether it is faded once the camera has had half a second to see it.
+    bool isFadedAt(const char* name, const Vec3& place) {
+        named(name).setPosition(place);
+        seconds(0.5f);
+        return isFaded(name);
+    }
 };
 
 TEST_F(OccludingPart, InFrontOfTheTopOfWhatTheHeroRidesIsFaded) {
     // The line from the hero's feet passes well below the canopy, and the line to the mech's top through it.
     stageCamera("{name: Eye, at: [0, 1, -8], components: {CollisionHandling: {player_Transform: ^Hero}}}");
-    named("Canopy").setPosition({0, 3.5f, -3});
-    frames(2);
-    EXPECT_TRUE(isFaded("Canopy"));
+    EXPECT_TRUE(isFadedAt("Canopy", {0, 3.5f, -3}));
     EXPECT_FALSE(isFaded("Mech"));
-    named("Canopy").setPosition({0, 7, -3});
-    frames(2);
-    EXPECT_FALSE(isFaded("Canopy")) << "above the view of the mech";
+    EXPECT_FALSE(isFadedAt("Canopy", {0, 7, -3})) << "above the view of the mech";
 }
 
 TEST_F(OccludingPart, APoleThatHidesAnEdgeOfTheHeroFromTheOrbitCameraIsFaded) {
     stageCamera("{use: templates/cameras/orbit}");
     // A third of a metre aside, a metre in front of the hero.
-    named("Pole").setPosition({0.35f, 0, -1});
-    seconds(0.5f);
-    EXPECT_TRUE(isFaded("Pole"));
-    named("Pole").setPosition({3, 0, -1});
-    seconds(0.5f);
-    EXPECT_FALSE(isFaded("Pole")) << "well aside";
+    EXPECT_TRUE(isFadedAt("Pole", {0.35f, 0, -1}));
+    EXPECT_FALSE(isFadedAt("Pole", {3, 0, -1})) << "well aside";
 }
 
 TEST_F(OccludingPart, TheWallThatTheHeroClimbsStaysWhereTheOrbitCameraSeesItAtASlant) {
     stageCamera("{use: templates/cameras/orbit}");
     // Its face a third of a metre beside the hero, along the view.
-    named("Canopy").setPosition({0.85f, 2, 0});
     named("Canopy").setLocalScale({1, 4, 20});
-    seconds(0.5f);
-    EXPECT_FALSE(isFaded("Canopy"));
+    EXPECT_FALSE(isFadedAt("Canopy", {0.85f, 2, 0}));
 }
 
 }  // namespace
