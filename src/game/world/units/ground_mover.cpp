@@ -45,7 +45,12 @@ void GroundPosMove::onFirstRun() {
 
 void GroundPosMove::onDisable() {
     stopRoutines();
-    GameManager::Instance().RemoveEnemy(object());
+    // A unit goes away in any case, also while the scene that it leaves is being taken down.
+    try {
+        GameManager::Instance().RemoveEnemy(object());
+    } catch (const Fault& failure) {
+        logError("销毁失败{}", failure.what());
+    }
 }
 
 void GroundPosMove::StopMove() {
