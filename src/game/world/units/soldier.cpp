@@ -66,7 +66,8 @@ void SliodeEnemyCtrl::FitPlayer(float speed) {
 
 Routine SliodeEnemyCtrl::timedShot() {
     co_await fireBurst(fitCtrl);
-    if (HP > 0) showShot();  // the aim of one who fell during it came to nothing
+    // The aim of one who fell during it came to nothing, and the body must not spin round on the ground.
+    if (HP > 0) showShot();
 }
 
 void SliodeEnemyCtrl::FitCallBack() {
@@ -76,8 +77,7 @@ void SliodeEnemyCtrl::FitCallBack() {
 }
 
 void SliodeEnemyCtrl::showShot() const {
-    // One who fell during the shot must not spin round on the ground.
-    if (HP > 0) Tools::PosSwich::RotationAt(object(), groundPosMove->target);
+    Tools::PosSwich::RotationAt(object(), groundPosMove->target);
     AudioManager::Instance().AudioPlayerEffect(SoundType::普通敌人攻击, kShotChannel);
 }
 
