@@ -81,10 +81,10 @@ void land(const SceneObject& hud) {
     if (landing && landing->active()) landing->get<Button>().onClick();
 }
 
-/// The mech stays on its feet: a hero in the air comes down into it at once.
-void setDownOn(const SceneObject& mech) {
-    const Vec3 at = hero().position();
-    hero().setPosition({at.x, mech.position().y - mechSeat().y, at.z});
+/// The mech stays where it stands, and the hero, also one in the air or a step away, goes to its seat. Carried to
+/// the hero, it could come down on a car or over a roof's edge.
+void seatIn(const SceneObject& mech) {
+    hero().setPosition(mech.position() - mechSeat());
 }
 
 }  // namespace
@@ -135,7 +135,7 @@ void MainPanel::OnUPISBtnDown() {
     hero().findBelow<Figure>()->setEnabled(false);
     land(object());
     GameManager::Instance().isdrive = true;
-    setDownOn(*mech);
+    seatIn(*mech);
     mech->setParent(hero());
     mech->setLocalPosition(mechSeat());
     mech->setLocalRotation(kNoRotation);
