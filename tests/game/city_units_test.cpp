@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
 #include "engine/physics/casts.h"
+#include "engine/render/renderer.h"
 #include "game/combat/skills/black_hole.h"
 #include "game/core/target_tag.h"
 #include "game/world/units/ground_mover.h"
@@ -50,6 +52,7 @@ TEST_F(CityUnitsTest, EachKindPaysForItsDeathOnceAndLeaves) {
         EXPECT_EQ(record().playerExp, unit().expValue + c.extraExperience);
         EXPECT_EQ(record().playerCirValue, unit().cirValue);
         if (c.staysFor > 0) {
+            EXPECT_FALSE(unit().hpCube->shown()) << "an empty bar would hang over the wreck";
             seconds(c.staysFor - 0.1f);
             EXPECT_FALSE(gone());
         }
@@ -94,6 +97,20 @@ TEST_F(CityUnitsTest, TheHealthBarShowsFromAHitUntilTenQuietSeconds) {
     EXPECT_EQ(bar.localScale().x, 1);
     seconds(0.4f);
     EXPECT_EQ(bar.localScale().x, 0);
+}
+
+TEST_F(CityUnitsTest, AHealthBarIsNotDrawnJustBeforeTheCameraNorBehindIt) {
+    musterOne("soldier", 10, kChaser);
+    hit(1);
+    const SceneObject& bar = *unit().hpCube;
+    SceneObject& camera = mainCamera()->object();
+    // The bar floats over the soldier's head, at z 10.
+    for (const auto& [z, drawn] :
+         {std::pair{-7.0f, true}, std::pair{8.5f, false}, std::pair{12.0f, false}, std::pair{6.0f, true}}) {
+        camera.setPosition({0, 3, z});
+        frames();
+        for (const Ref<Renderer> part : bar.findAllBelow<Renderer>()) EXPECT_EQ(part->enabled(), drawn) << z;
+    }
 }
 
 TEST_F(CityUnitsTest, AChaserStopsShortShootsOneShotAtATimeAndIsLeftBehind) {

@@ -1,10 +1,11 @@
 #include "game/stage/face_camera.h"
 
 #include "engine/camera/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
 void FaceCamera::describe(Description<FaceCamera>& d) {
-    SETTINGS(d, upright);
+    SETTINGS(d, upright, hideNearer);
 }
 
 void FaceCamera::onLateFrame() {
@@ -15,4 +16,13 @@ void FaceCamera::onLateFrame() {
     } else {
         object().setRotation(camera->object().rotation());
     }
+    if (hideNearer > 0) drawOnlyAhead(*camera);
+}
+
+void FaceCamera::drawOnlyAhead(const Camera& camera) {
+    const SceneObject& view = camera.object();
+    const bool drawn = dot(object().position() - view.position(), view.forward()) >= hideNearer;
+    if (drawn == drawn_) return;
+    drawn_ = drawn;
+    for (const Ref<Renderer> renderer : object().findAllBelow<Renderer>()) renderer->setEnabled(drawn);
 }

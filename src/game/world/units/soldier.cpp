@@ -47,7 +47,6 @@ void SliodeEnemyCtrl::BeAttackCar() {
     if (HP > kRunOverDamage) return BeAttack(kRunOverDamage);
     if (!takeDamage(kRunOverDamage)) return;
     Die();
-    hpCube->hide();
 }
 
 void SliodeEnemyCtrl::Die() {

@@ -47,6 +47,12 @@ void ArmedUnit::onCreate() {
     hpCube->setLocalScale(Vec3(0));
 }
 
+void ArmedUnit::Die() {
+    barCountdown_.stop();
+    hpCube->hide();
+    BaseEnemy::Die();
+}
+
 void ArmedUnit::onDisable() {
     // A black hole disables the component of a unit that it holds; that unit is still in play.
     if (object().active()) return;

@@ -38,6 +38,8 @@ public:
 
     void SetInfo(Ref<BornEnemySystem> spawner) { bornEnemySystem = spawner; }
     void BloodShow();
+    /// Its bar goes with it: an empty one would hang over the body, and over the view when the camera passes it.
+    void Die() override;
 
     static void describe(Description<ArmedUnit>& d);
 
