@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "engine/camera/camera.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/rect.h"
+#include "engine/platform/screen.h"
 #include "game/core/game_manager.h"
 #include "game/core/target_tag.h"
 #include "support/game_test.h"
@@ -108,6 +110,25 @@ TEST_F(AimLayer, MarksTheSquadAndTheGoalAndDropsRemovedMembers) {
     EXPECT_TRUE(layer._enemptyListC.empty());
     EXPECT_EQ(marker(0).findBelow<Label>()->text, "12.3m");
     EXPECT_FALSE(marker(1).shown());
+}
+
+TEST_F(AimLayer, AGoalByTheHerosFeetIsMarkedOnItOrNotAtAll) {
+    // The hero stands ahead of the camera and below it, as the city's views follow it.
+    stageTargets(R"(
+- {name: Walker, at: [0, -2, 4]}
+- {name: InView, at: [0.5, -1, 2.5]}
+- {name: UnderTheView, at: [0, -2.5, 3]}
+)");
+    GameManager::Instance().player = named("Walker");
+    SecoundUi& layer = the<SecoundUi>();
+    for (const char* name : {"InView", "UnderTheView"}) layer._enemptyListC.add(named(name));
+    frames();
+    const SceneObject& inView = layer.kuangTrans->child(0);
+    const float goalHeight = mainCamera()->toViewport(named("InView").position()).y * screenSize().y;
+    ASSERT_TRUE(inView.shown());
+    EXPECT_GT(inView.position().y, goalHeight);
+    EXPECT_LT(inView.position().y, goalHeight + 100) << "not far up the view, over what stands in the distance";
+    EXPECT_FALSE(layer.kuangTrans->child(1).shown());
 }
 
 TEST_F(AimLayer, GoalsInOneDirectionShareTheMarkerOfTheNearest) {

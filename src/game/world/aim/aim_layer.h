@@ -53,7 +53,8 @@ private:
     /// True if it found one.
     bool dropFirstRemovedMember();
     void drawMarkers(const Camera& camera, const SceneObject& hero) const;
-    void placeMarker(SceneObject& marker, const Vec3& goal, const Camera& camera) const;
+    /// False for a goal too near to mark, which leaves the marker as it was.
+    bool placeMarker(SceneObject& marker, const SceneObject& goal, const Camera& camera, const SceneObject& hero) const;
 
     Vec3 outPoint{0};
     Ref<SceneObject> oldDis;  ///< This frame's target.

@@ -26,12 +26,22 @@ constexpr Vec2 kHighest{0.8f, 0.8f};
 constexpr Vec2 kEdgeLowest{kLowest.x, 0.45f};
 constexpr Vec2 kEdgeHighest{kHighest.x, 0.68f};
 
+// A marker stands at most this share of the view's height above its goal. The point over a near goal climbs far up
+// the view, over whatever stands in the distance, and over one beside the hero it can lie behind the camera.
+constexpr float kMostLift = 0.12f;
+
 constexpr int kEdgeSprite = 0;
 constexpr int kOnScreenSprite = 1;
 
 bool isOnScreen(const Vec3& seenAt) {
     return seenAt.z >= 0 && seenAt.x > kLowest.x && seenAt.x < kHighest.x && seenAt.y > kLowest.y &&
            seenAt.y < kHighest.y;
+}
+
+// Below the view, or behind the camera, and nearer to the hero than the camera is, a goal lies by the hero's feet. An
+// edge marker for it would hang in the middle of the view, over whatever stands in the distance.
+bool isUnderTheView(const Vec3& seenAt) {
+    return seenAt.z < 0 || seenAt.y <= kLowest.y;
 }
 
 // A point behind the camera projects mirrored, so its side is turned back, and it waits low on that side.
@@ -87,13 +97,14 @@ void SecoundUi::drawMarkers(const Camera& camera, const SceneObject& hero) const
 
     const int marked = std::min(goals.count(), kuangTrans->childCount());
     std::vector<float> distances(marked);
+    std::vector<char> placed(marked);
     for (int i = 0; i < kuangTrans->childCount(); ++i) {
         SceneObject& marker = kuangTrans->child(i);
         if (i >= marked) {
             marker.hide();
             continue;
         }
-        placeMarker(marker, goals[i]->position(), camera);
+        placed[i] = placeMarker(marker, *goals[i], camera, hero);
         distances[i] = hero.distanceTo(*goals[i]);
     }
 
@@ -105,6 +116,10 @@ void SecoundUi::drawMarkers(const Camera& camera, const SceneObject& hero) const
     std::vector<Area> taken;
     for (const int i : nearestFirst) {
         SceneObject& marker = kuangTrans->child(i);
+        if (!placed[i]) {
+            marker.hide();
+            continue;
+        }
         Label& label = *marker.findBelow<Label>();
         const Area footprint = footprintOf(marker, label.object());
         const bool covers = std::ranges::any_of(taken, [&](const Area& other) { return overlap(footprint, other); });
@@ -115,21 +130,28 @@ void SecoundUi::drawMarkers(const Camera& camera, const SceneObject& hero) const
     }
 }
 
-void SecoundUi::placeMarker(SceneObject& marker, const Vec3& goal, const Camera& camera) const {
-    Image& image = *marker.findBelow<Image>();
+bool SecoundUi::placeMarker(SceneObject& marker, const SceneObject& goalObject, const Camera& camera,
+                            const SceneObject& hero) const {
+    const Vec3 goal = goalObject.position();
     const Vec3 seenAt = camera.toViewport(goal);
+    if (isUnderTheView(seenAt) && hero.distanceTo(goalObject) < hero.distanceTo(camera.object())) return false;
+
+    Image& image = *marker.findBelow<Image>();
     marker.setLocalScale(Vec3(1));
     if (isOnScreen(seenAt)) {
         image.sprite = localSgin[kOnScreenSprite];
         marker.setRotation(kNoRotation);
         // It stands above the goal, which can lift it out of that part when the goal is near its edge.
-        const Vec2 above(camera.toViewport(goal + posOF));
+        const Vec3 over = camera.toViewport(goal + posOF);
+        const Vec2 above =
+            over.z > 0 && over.y - seenAt.y <= kMostLift ? Vec2(over) : Vec2(seenAt) + Vec2(0, kMostLift);
         marker.setPosition({glm::clamp(above, kLowest, kHighest) * screenSize(), 0});
     } else {
         image.sprite = localSgin[kEdgeSprite];
         image.useNativeSize();
         marker.setPosition({edgePointFor(seenAt), 0});
     }
+    return true;
 }
 
 }  // namespace BaseMonoManager
