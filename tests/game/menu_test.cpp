@@ -98,6 +98,12 @@ TEST_F(Menu, AnUnknownSceneLeavesTheCurrentOneUsable) {
     EXPECT_TRUE(
         named("LoadFault/Reason").get<Label>().text.starts_with("there is no readable file \"scenes/Atlantis.yaml\""));
     EXPECT_EQ(logged("Atlantis could not be loaded"), 1);
+
+    // The next load takes the notice away as it starts, so that it does not come along into the next scene.
+    KorvaneLoadScene::Instance().LoadSync("ManueScene");
+    EXPECT_FALSE(named("LoadFault").active());
+    seconds(3);
+    EXPECT_FALSE(named("LoadFault").active());
 }
 
 }  // namespace
