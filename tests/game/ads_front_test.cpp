@@ -77,7 +77,11 @@ TEST_F(AdsFrontTest, BothKindsAreRequestedAndAnalyticsIsStartedOnceARun) {
 
 TEST_F(AdsFrontTest, FailuresFallThroughTheTiersAndEndAtTheNormalOne) {
     firstRun();
-    for (int i = 0; i < 3; ++i) video().failedToLoad();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(front().offersVideos());
+        video().failedToLoad();
+    }
+    EXPECT_FALSE(front().offersVideos());
     EXPECT_EQ(takeEvents(), (Lines{"视频统计 高价视频请求失败 0", "视频统计 本次请求中价视频 0",
                                    "视频统计 中价视频请求失败 0", "视频统计 本次请求普通视频 0"}));
     for (int i = 0; i < 3; ++i) interstitial().failedToLoad();

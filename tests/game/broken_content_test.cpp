@@ -94,4 +94,26 @@ TEST(BrokenContent, AModeThatCannotBeLoadedIsExplainedAndTheMenuGoesOn) {
                           content.folder().string()));
 }
 
+TEST(BrokenContent, AnOfferedSuitIsStillOnOfferWhenTheGameCouldNotBeLoaded) {
+    const DamagedContent content;
+    content.change("scenes/survival/camp.yaml", "templates/survival/wall\n", "templates/survival/mall\n");
+    EXPECT_EQ(content.play(R"(
+        include tests/play/enter/menu.play
+        press ManuePanel.OnSurvivalGameClick
+        press ChooseRolePanel.OnPlayClick
+        expect active(UserStrengthInGame) == true
+        expect active(Warden) == true
+        press ChooseRolePanel.OnNoClick
+        until active(LoadFault) == true within 3
+        press LoadFault/OK
+        expect active(UserStrengthInGame) == true
+        expect ChooseRolePanel.chooseRole == 2
+        expect active(Warden) == true
+        expect active(Ranger) == false
+        press ChooseRolePanel.OnYesClick
+        expect Vexlo_ADS_GOOGLE.msg contains "[2]"
+    )"),
+              "");
+}
+
 }  // namespace

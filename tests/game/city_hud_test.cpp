@@ -1,6 +1,7 @@
 #include "game/world/hud/city_hud.h"
 
 #include "engine/canvas/canvas.h"
+#include "game/core/scene_loader.h"
 #include "game/ui/widgets.h"
 #include "game/world/hud/end_panels.h"
 #include "game/world/hud/rank_up.h"
@@ -138,11 +139,15 @@ TEST_F(CityHudTest, AFinishedMissionPaysOnceWhatItShows) {
     EXPECT_EQ(state().lv, 1);
 }
 
-TEST_F(CityHudTest, AWonMissionSendsGameOverAndLevelUpsAway) {
+TEST_F(CityHudTest, AWonMissionSendsGameOverAwayAndHoldsItsLevelUpsUntilCollected) {
     showHud(R"(
 - use: templates/ui/canvas
-  children: [{use: templates/panels/game_over}])");
+  children: [{use: templates/panels/game_over}]
+- use: templates/ui/canvas
+  components: {CanvasGroup: {opacity: 0}, BaseMonoManager.LOAD.KorvaneLoadScene: {slider: ./Bar, sliderText: ./VersionText}}
+  children: [{name: Bar, use: templates/ui/slider}, {name: VersionText, use: templates/ui/label}])");
     SceneObject& gameOver = the<GameOverPanel>().object();
+    const CanvasGroup& loadingScreen = the<KorvaneLoadScene>().object().get<CanvasGroup>();
     levelUp();
     state().HPChange(record().HP);
     ASSERT_TRUE(gameOver.shown());
@@ -159,6 +164,23 @@ TEST_F(CityHudTest, AWonMissionSendsGameOverAndLevelUpsAway) {
     EXPECT_FALSE(gameOver.shown());
     EXPECT_FALSE(rankUp().object().shown());
     EXPECT_TRUE(the<MessionPanel>().object().shown());
+
+    // Collected, the mission gives way to the level-up that it held, and the next one waits for that.
+    const int coins = record().coin;
+    the<MessionPanel>().OnNextBtnDown();
+    EXPECT_TRUE(rankUp().object().shown());
+    the<MessionPanel>().object().show();  // As a won mission goes on doing.
+    state().HPChange(record().HP);
+    seconds(1);
+    EXPECT_FALSE(the<MessionPanel>().object().shown());
+    EXPECT_TRUE(rankUp().object().shown());
+    EXPECT_FALSE(gameOver.shown());
+    EXPECT_EQ(loadingScreen.opacity, 0);
+
+    rankUp().OnGetCoinBtnDown(false);
+    EXPECT_EQ(record().coin, coins + vars().messionLevelConfigs[0].rewardCount + rankUp().giftCoinConfig);
+    EXPECT_FALSE(rankUp().object().shown());
+    EXPECT_EQ(loadingScreen.opacity, 1);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ void KorvaneLoadScene::showScreen(bool shown) {
 
 void KorvaneLoadScene::LoadSync(const std::string& targetScence) {
     currentProgress = targetProgress = 0;
+    // Whatever failed before is no longer the news, and must not come along into the next scene.
+    if (faultNotice_) faultNotice_->hide();
     showScreen(true);
     start(LoadingScene(targetScence.empty() ? scenes().current() : targetScence));
 }

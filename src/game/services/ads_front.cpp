@@ -83,7 +83,12 @@ void Vexlo_ADS_GOOGLE::CreateNewVideoAd(const std::string& videoID) {
     rewardedAd = service<AdSource>().create(AdKind::Rewarded, adUnitId);
     rewardedAd->loaded.listen(*this, [this] { HandleRewardedAdLoaded(); });
     rewardedAd->opened.listen(*this, [this] { HandleRewardedAdOpen(); });
-    if (videoID.empty()) rewardedAd->failedToLoad.listen(*this, [this] { HandleRewardedAdLoadFail(); });
+    if (videoID.empty()) {
+        rewardedAd->failedToLoad.listen(*this, [this] { HandleRewardedAdLoadFail(); });
+    } else {
+        // The last tier: nothing is tried after it.
+        rewardedAd->failedToLoad.listen(*this, [this] { videosRanOut_ = true; });
+    }
     rewardedAd->rewardEarned.listen(*this, [this] { HandleUserEarnedReward(); });
     rewardedAd->closed.listen(*this, [this] { HandleRewardedAdClosed(); });
     LoadAds();
@@ -99,7 +104,11 @@ void Vexlo_ADS_GOOGLE::HandleRewardedAdLoaded() {
 
 void Vexlo_ADS_GOOGLE::HandleRewardedAdLoadFail() {
     reportStep(kVideoEvent, videoWaterfall().isAtMiddle() ? "中价视频请求失败" : "高价视频请求失败");
-    if (const auto next = videoWaterfall().fallBack()) CreateNewVideoAd(*next);
+    if (const auto next = videoWaterfall().fallBack()) {
+        CreateNewVideoAd(*next);
+    } else {
+        videosRanOut_ = true;
+    }
 }
 
 void Vexlo_ADS_GOOGLE::HandleRewardedAdOpen() {

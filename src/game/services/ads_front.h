@@ -43,6 +43,8 @@ public:
     void ADSInterstitialShow(const std::string& msg);
     void QuilbyStatistics(const std::string& str, int index, const Analytics::Details& dic);
     void QBCount();
+    /// False once every tier has failed to load a rewarded video: no further one is asked for in this run.
+    bool offersVideos() const { return !videosRanOut_; }
 
     static void describe(Description<Vexlo_ADS_GOOGLE>& d);
 
@@ -84,4 +86,5 @@ private:
     bool canLoadEvent = true;            ///< A video request may be reported.
     int yTime = kEventGateTicks;         ///< Ticks of 0.1 s that this gate has yet to run.
     bool canLoadPlavinInterview = true;  ///< An interstitial may be shown.
+    bool videosRanOut_ = false;
 };

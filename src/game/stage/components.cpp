@@ -17,11 +17,12 @@
 #include "game/stage/stick_button.h"
 #include "game/stage/stick_pause.h"
 #include "game/stage/tab_row.h"
+#include "game/stage/video_offer.h"
 #include "game/stage/wheel_slider.h"
 
 void registerStageComponents(Registry& registry) {
     registry.add<Aftermath, CoinDisplay, Cue, FaceCamera, Lifespan, RepeatButton, Spinner, StickButton, StickPause>();
     registry.add<HitCue, WheelSlider>();
     registry.add<CarHandOver, Dropper, GoalMarker>();
-    registry.add<CoolingButton, SightCue, TabRow>();
+    registry.add<CoolingButton, SightCue, TabRow, VideoOffer>();
 }

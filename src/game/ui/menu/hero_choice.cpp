@@ -68,8 +68,8 @@ void ChooseRolePanel::OnYesClick() {
 }
 
 void ChooseRolePanel::OnNoClick() {
-    OnChooseRoleClick(0);
-    EnterGame();
+    // The offer keeps its suit on show, for a player who is back here because the game could not be loaded.
+    enterWith(0);
     logDebug("NO");
 }
 
@@ -102,7 +102,11 @@ void ChooseRolePanel::OnBackClick() {
 }
 
 void ChooseRolePanel::EnterGame() {
-    vars().playerConfig.nowUseMarital = vars().playerConfig.skinInfos[chooseRole].spriteMaritalTexture;
+    enterWith(chooseRole);
+}
+
+void ChooseRolePanel::enterWith(int skin) {
+    vars().playerConfig.nowUseMarital = vars().playerConfig.skinInfos[skin].spriteMaritalTexture;
     logDebug("进入游戏");
     KorvaneLoadScene::Instance().LoadSync("GameScene");
 }

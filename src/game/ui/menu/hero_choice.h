@@ -27,6 +27,7 @@ private:
     void onEnable() override { OnChooseRoleClick(0); }
     void showOffer(bool shown) const;
     void enterAfterVideo(std::string_view label);
+    void enterWith(int skin);
 
     int chooseRole = 0;
 };

@@ -57,7 +57,7 @@ void SignPanel::addSlot(int day) {
         signItemTodayGo = slot;
         dress(slot, item, DayState::Today);
     } else {
-        dress(slot, item, day <= state.signDayCount ? DayState::Signed : DayState::ToCome);
+        dress(slot, item, day < state.signDayCount ? DayState::Signed : DayState::ToCome);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/scene_loader.h"
 #include "game/services/ads_front.h"
 #include "game/ui/widgets.h"
+#include "game/world/hud/rank_up.h"
 
 namespace BaseMonoManager::Panel {
 namespace {
@@ -25,11 +26,22 @@ void close(const BasePanel& from, PanelType panelType) {
     if (const Ref<SceneObject> panel = from.GetPanel(panelType)) panel->hide();
 }
 
+Ref<RankUpPanel> rankUpOf(const BasePanel& from) {
+    const Ref<SceneObject> panel = from.GetPanel(PanelType::RANKUP_PANEL);
+    return panel ? panel->find<RankUpPanel>() : nullptr;
+}
+
+void playNextMission() {
+    KorvaneLoadScene::Instance().LoadSync("GameScene");
+}
+
 }  // namespace
 
 bool isMissionWon(const BasePanel& panel) {
     const Ref<SceneObject> mission = panel.GetPanel(PanelType::MESSION_PANEL);
-    return mission && mission->shown();
+    if (!mission) return false;
+    const Ref<MessionPanel> collectable = mission->find<MessionPanel>();
+    return mission->shown() || (collectable && collectable->isCollected());
 }
 
 void GameOverPanel::describe(Description<GameOverPanel>& d) {
@@ -72,11 +84,13 @@ void MessionPanel::onFirstRun() {
 }
 
 void MessionPanel::onEnable() {
+    // A won mission goes on asking for the panel, but what it paid for has been taken.
+    if (paid_) return object().hide();
     labelAt(object(), "Reward/RewardCount").text = fmt::format("+{}", missionReward());
     labelAt(object(), "RewardMore/RewardCount").text = fmt::format("+{}", kShownVideoMultiple * missionReward());
     if (!registered_) return;
     close(*this, PanelType::GAMEOVER_PANEL);
-    close(*this, PanelType::RANKUP_PANEL);
+    if (const Ref<RankUpPanel> rankUp = rankUpOf(*this)) rankUp->holdForMission();
 }
 
 void MessionPanel::OnNextBtnDown() {
@@ -94,7 +108,8 @@ void MessionPanel::payAndGoOn(int multiple) {
     GameManager::Instance().GetCoin(multiple * missionReward());
     ++GameManager::Instance().lv;
     object().hide();
-    KorvaneLoadScene::Instance().LoadSync("GameScene");
+    const Ref<RankUpPanel> rankUp = rankUpOf(*this);
+    if (!rankUp || !rankUp->showHeld(playNextMission)) playNextMission();
 }
 
 void MessionPanel::OnHomeBtnDown() {

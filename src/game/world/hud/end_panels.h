@@ -24,7 +24,8 @@ private:
 };
 
 /// Ends a mission: pays its reward, or several times that for a video, and starts the game scene again. Once it is open
-/// the mission is won: the game-over and level-up panels close and stay closed while it waits to be collected.
+/// the mission is won: the game-over panel closes and stays closed until the scene changes, and a level-up offer waits
+/// until the reward has been collected. The game scene starts again once that offer has been taken too.
 class MessionPanel : public BasePanel {
 public:
     int getCoinTurns = 3;  ///< Multiplies the reward after a video.
@@ -33,6 +34,8 @@ public:
     void OnGetMoreBtnDown();
     void GetMoreCoin() { payAndGoOn(getCoinTurns); }
     void OnHomeBtnDown();
+    /// Its reward has been paid; the mission may go on asking for it to be shown until the scene has changed.
+    bool isCollected() const { return paid_; }
 
     static void describe(Description<MessionPanel>& d);
 
@@ -42,10 +45,10 @@ private:
     void payAndGoOn(int multiple);
 
     bool registered_ = false;  ///< It is shown at the scene's start only to register.
-    bool paid_ = false;        ///< A finished mission goes on showing the panel until the scene has changed.
+    bool paid_ = false;
 };
 
-/// True while the mission-complete panel of that panel's scene is open.
+/// True from the opening of the mission-complete panel of that panel's scene until the scene changes.
 bool isMissionWon(const BasePanel& panel);
 
 }  // namespace BaseMonoManager::Panel

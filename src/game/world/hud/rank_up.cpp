@@ -36,8 +36,24 @@ void RankUpPanel::onFirstRun() {
 }
 
 void RankUpPanel::Init() {
-    if (isMissionWon(*this)) return;
+    if (isMissionWon(*this)) {
+        held_ = true;
+        return;
+    }
     object().show();
+}
+
+void RankUpPanel::holdForMission() {
+    if (!object().shown()) return;
+    object().hide();
+    held_ = true;
+}
+
+bool RankUpPanel::showHeld(std::function<void()> then) {
+    if (!std::exchange(held_, false)) return false;
+    afterHeld_ = std::move(then);
+    object().show();
+    return true;
 }
 
 void RankUpPanel::ExcitLvUpPanel() {
@@ -64,6 +80,7 @@ void RankUpPanel::claim(bool isVideo, const std::string& label, std::function<vo
         if (!object().shown() || object().deactivations() != showing) return;
         ExcitLvUpPanel();
         pay();
+        if (const auto then = std::exchange(afterHeld_, {})) then();
     };
     if (!isVideo) return payOnce();
     Vexlo_ADS_GOOGLE::Instance().ADSVideoShow(1, {*this, payOnce}, label);

@@ -5,9 +5,9 @@
 
 namespace BaseMonoManager::Panel {
 
-/// Offers one reward at each level-up, while the game goes on and no mission is won: coins, a level of a skill or, for
-/// a video, twice as much or a new skill. It closes when the reward is paid, so a video that is not watched costs
-/// nothing.
+/// Offers one reward at each level-up, while the game goes on: coins, a level of a skill or, for a video, twice as much
+/// or a new skill. It closes when the reward is paid, so a video that is not watched costs nothing. While a won mission
+/// waits to be collected the offer is held back, and it comes once the mission's reward has been taken.
 class RankUpPanel : public BasePanel {
 public:
     int giftCoinConfig = 500;
@@ -20,6 +20,11 @@ public:
     void OnNewSkillUnClockBtnDown();
     void ExcitLvUpPanel();
 
+    /// Puts an open offer away until the mission that has just been won is collected.
+    void holdForMission();
+    /// Shows the offer that was held back, if there is one, and runs `then` once its reward has been paid.
+    bool showHeld(std::function<void()> then);
+
     static void describe(Description<RankUpPanel>& d);
 
 private:
@@ -31,6 +36,8 @@ private:
 
     int lvSkillIndex = 0;    ///< The gift skill on offer.
     int lvDefcultIndex = 0;  ///< The base skill on offer.
+    bool held_ = false;      ///< A level-up came while a won mission was on the screen.
+    std::function<void()> afterHeld_;
     Subscriptions subscriptions_;
 };
 
