@@ -1,4 +1,6 @@
+#include "engine/content/scenes.h"
 #include "engine/navigation/agent.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/wheel.h"
 #include "engine/platform/input.h"
 #include "game/core/target_tag.h"
@@ -155,6 +157,79 @@ TEST_F(Traffic, KeysWorkTheLights) {
     EXPECT_TRUE(runUntil([] { return !isLit("Right"); }, 1));
     tap("E");
     EXPECT_FALSE(runUntil([] { return isLit("Right") || isLit("Left"); }, 1));
+}
+
+/// The shipped city as the swinger, who stands wherever a test puts her.
+class CityTraffic : public GameTest {
+protected:
+    void enterCity(std::uint64_t seed, const Vec3& heroSpot) {
+        options.seed = seed;
+        restart();
+        scenes().keys["world"] = "city";
+        scenes().keys["hero"] = "swinger";
+        game->open("GameScene");
+        // The story sets the hero at the start in the first moments.
+        seconds(1);
+        named("Hero").setPosition(heroSpot);
+    }
+
+    /// The car that reaches furthest into another, and how far, at this moment.
+    static std::pair<std::string, float> deepestOverlap() {
+        const List<Ref<SceneObject>> cars = findAllTagged("Car");
+        std::pair<std::string, float> deepest{"", 0};
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            for (std::size_t j = i + 1; j < cars.size(); ++j) {
+                if (cars[i]->distanceTo(*cars[j]) > kCarLength) continue;
+                const float depth = overlapOfFootprints(*cars[i], *cars[j]);
+                if (depth > deepest.second)
+                    deepest = {fmt::format("{} at ({}, {}) and {} at ({}, {})", cars[i]->name(), cars[i]->position().x,
+                                           cars[i]->position().z, cars[j]->name(), cars[j]->position().x,
+                                           cars[j]->position().z),
+                               depth};
+            }
+        }
+        return deepest;
+    }
+
+private:
+    static constexpr float kCarLength = 4.3f;
+
+    /// How far two cars' boxes, seen from above, reach into each other; 0 when they are apart.
+    static float overlapOfFootprints(const SceneObject& one, const SceneObject& other) {
+        const Shape a = one.get<BoxCollider>().shape();
+        const Shape b = other.get<BoxCollider>().shape();
+        float least = std::numeric_limits<float>::infinity();
+        for (const Shape* owner : {&a, &b}) {
+            for (const Vec3& axis : {owner->rotation * Vec3(1, 0, 0), owner->rotation * Vec3(0, 0, 1)}) {
+                const auto reach = [&](const Shape& box) {
+                    const Vec3 right = box.rotation * Vec3(box.halfSize.x, 0, 0);
+                    const Vec3 ahead = box.rotation * Vec3(0, 0, box.halfSize.z);
+                    return std::abs(dot(right, axis)) + std::abs(dot(ahead, axis));
+                };
+                const float gap = std::abs(dot(flat(b.center - a.center), axis)) - reach(a) - reach(b);
+                least = std::min(least, -gap);
+            }
+        }
+        return std::max(least, 0.0f);
+    }
+};
+
+// Cars queue behind a hero who stands in a lane and come in at waypoints that cars wait at or pass; a minute of it.
+TEST_F(CityTraffic, NoTwoCarsEverStandInsideEachOther) {
+    const Vec3 spots[] = {{-3.5f, 0, 44}, {-4.6f, 0, 30}, {-9, 0, 20}};
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        for (const Vec3& spot : spots) {
+            enterCity(seed, spot);
+            std::pair<std::string, float> deepest{"", 0};
+            for (int frame = 0; frame < 75 * 60; ++frame) {
+                frames();
+                const auto now = deepestOverlap();
+                if (now.second > deepest.second) deepest = now;
+            }
+            EXPECT_LT(deepest.second, 0.05f)
+                << "seed " << seed << ", hero at " << spot.x << ", " << spot.z << ": " << deepest.first;
+        }
+    }
 }
 
 }  // namespace

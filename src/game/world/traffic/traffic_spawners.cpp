@@ -1,5 +1,6 @@
 #include "game/world/traffic/traffic_spawners.h"
 
+#include "engine/physics/casts.h"
 #include "engine/scene/scene.h"
 #include "game/util/layout_drawing.h"
 #include "game/world/traffic/traffic_car.h"
@@ -14,6 +15,10 @@ constexpr int kMostCars = 3;
 constexpr float kCarPeriod = 5;
 constexpr Vec2 kPedestrianPeriod{3, 5};
 constexpr float kOutlineStep = 0.1f;
+/// About a waypoint, at the height of a car's body: a new car turns within it, and a car beyond it sees the new one in
+/// time to wait for it.
+constexpr float kCarRoom = 3;
+constexpr float kCarBodyHeight = 0.9f;
 
 /// The first waypoint from `first` on that is out of sight while the next one is in it.
 std::optional<int> findEntrance(const SceneObject& loop, int first) {
@@ -22,6 +27,13 @@ std::optional<int> findEntrance(const SceneObject& loop, int first) {
         if (!isSeen(i) && isSeen(i + 1)) return i;
     }
     return {};
+}
+
+bool isClearForACar(const Vec3& spot) {
+    for (const Ref<Collider> collider : collidersWithin(spot + kUp * kCarBodyHeight, kCarRoom)) {
+        if (collider->object().hasTag("Car")) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -42,7 +54,8 @@ Routine TrafficSystem_2::run() {
 void TrafficSystem_2::spawn() const {
     SceneObject& loop = object().child("_01");
     const std::optional<int> entrance = findEntrance(loop, 0);
-    if (!entrance) return;
+    // A car that waits there, or passes, would stand inside the new one.
+    if (!entrance || !isClearForACar(loop.child(*entrance).position())) return;
     SceneObject& car = clone(*Car[randomInt(0, kCarKinds)], loop.child(*entrance).position());
     car.get<TrafficCar>().moveIndex = *entrance;
     car.get<TrafficCar>().move = loop;
