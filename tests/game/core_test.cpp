@@ -1,7 +1,9 @@
 #include <climits>
+#include <fstream>
 
 #include "engine/audio/mixer.h"
 #include "engine/content/scenes.h"
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "game/core/audio_manager.h"
 #include "game/core/event_center.h"
@@ -140,6 +142,54 @@ TEST_F(GameCore, ASaveReadOnlyInPartGivesWayToAWholeOneBeforeIt) {
         restart();
     }
     EXPECT_EQ(logged("going on from the save before it"), 3);
+}
+
+TEST_F(GameCore, AFileWithoutAWholeSaveIsSetAsideAndNeverBecomesThePreviousOne) {
+    const auto saved = [](const std::string& coins) {
+        return "False-False-True-True_True-2026:05:01-3_False-True-False-True-True_" + coins + "-2_True-False-False";
+    };
+    const auto file = [this](const std::string& suffix) { return options.dataFolder / ("preferences.txt" + suffix); };
+    struct Case {
+        const char* what;
+        std::string before, current;  ///< The save of the previous file, and the whole text of the current one.
+        int coins;
+        const char* warning;
+    };
+    for (const Case& c : {Case{"misspelled key", saved("1234"), "\"archiveSig\" \"" + saved("99") + "\"\nend\n", 1234,
+                               "going on from the save before it"},
+                          {"no entries", saved("1234"), "end\n", 1234, "going on from the save before it"},
+                          {"both read in part", saved("hello"), "\"archiveSign\" \"" + saved("x") + "\"\nend\n", 0,
+                           "going on from what it holds"}}) {
+        SCOPED_TRACE(c.what);
+        preferences().set("archiveSign", c.before);
+        preferences().set("archiveSign", "");
+        std::ofstream(file("")) << c.current;
+        const int warned = logged(c.warning);
+        restart();
+        EXPECT_EQ(manager().GetCoin(), c.coins);
+        EXPECT_EQ(logged(c.warning), warned + 1);
+        seconds(2);
+        restart();
+        EXPECT_EQ(manager().GetCoin(), c.coins);
+        EXPECT_EQ(readFile(file(".damaged")), c.current);
+        const auto previous = Preferences(options.dataFolder).previous();
+        EXPECT_TRUE(previous &&
+                    isWholeSaveString(previous->contains("archiveSign") ? previous->at("archiveSign") : "", vars()));
+
+        for (const char* suffix : {"", ".previous", ".damaged"}) std::filesystem::remove(file(suffix));
+        manager().GetCoin(-manager().GetCoin());
+        restart();
+    }
+}
+
+TEST_F(GameCore, AFirstStartIsQuiet) {
+    manager();
+    seconds(2);
+    restart();
+    manager();
+    EXPECT_EQ(logged("damaged"), 0);
+    EXPECT_TRUE(Preferences(options.dataFolder).has("archiveSign"));
+    EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "preferences.txt.damaged"));
 }
 
 TEST_F(GameCore, ProgressReachesTheDiskWithinASecondEvenWhilePaused) {

@@ -25,6 +25,8 @@ public:
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
+    /// Whether these values were read from a file, the current one or the one before it: false on a first start.
+    bool wereKept() const { return wereKept_; }
     bool has(std::string_view key) const { return values_.contains(key); }
     /// Empty for a key that has no value.
     std::string get(std::string_view key) const;
@@ -44,6 +46,9 @@ public:
     /// write sets the current file aside rather than keeping it as the previous one. False, changing nothing, when
     /// there is no whole previous file.
     bool goBack();
+    /// Takes the current file for damaged, though it reads: the next write keeps it as such rather than as the
+    /// previous one.
+    void setAside();
 
 private:
     class Writer;
@@ -56,6 +61,7 @@ private:
     std::filesystem::path file_;
     Values values_;
     std::unique_ptr<Writer> writer_;  ///< With a data folder.
+    bool wereKept_ = false;
     bool writeFailed_ = false;
     bool diskIsBehind_ = false;  ///< The file holds other values than these, as after `goBack`.
 };
