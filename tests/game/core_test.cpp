@@ -8,9 +8,11 @@
 #include "game/core/audio_manager.h"
 #include "game/core/event_center.h"
 #include "game/core/game_manager.h"
+#include "game/core/save_notice.h"
 #include "game/core/save_string.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/widgets.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace {
@@ -198,6 +200,40 @@ TEST_F(GameCore, ProgressReachesTheDiskWithinASecondEvenWhilePaused) {
     seconds(1);
     preferences().finishWriting();
     EXPECT_NE(Preferences(options.dataFolder).get("archiveSign").find("_77-"), std::string::npos);
+}
+
+TEST_F(GameCore, ThePlayerIsToldOnceThatProgressIsNotSavedAndOnceThatItIsAgain) {
+    std::vector<std::string> told;
+    const auto play = [&](float time) {
+        for (int frame = 0; frame < roundToInt(time * 60); ++frame) {
+            const bool wasShown = static_cast<bool>(findNamed("SaveNotice"));
+            frames();
+            if (!wasShown && findNamed("SaveNotice")) told.push_back(named("SaveNotice/Plate/Line").get<Label>().text);
+        }
+    };
+    // Frames run faster than real ones here, so the disk is given time to take each save.
+    const auto earnAndPlay = [&](float time) {
+        manager().GetCoin(5);
+        play(1);
+        preferences().finishWriting();
+        play(time - 1);
+    };
+    earnAndPlay(2);
+    EXPECT_FALSE(findInScene<SaveNotice>(SceneObject::Search::All));
+    {
+        const FullDisk fullDisk;
+        earnAndPlay(10);
+        // The notice outlasts the scene, which does not tell again.
+        stage("[{name: Own, components: {GameManager: }}]");
+        earnAndPlay(10);
+    }
+    earnAndPlay(10);
+    ASSERT_EQ(told.size(), 2u);
+    const SaveNotice& notice = the<SaveNotice>();
+    EXPECT_EQ(told, (std::vector{notice.notSaved, notice.savedAgain}));
+    EXPECT_FALSE(notice.object().active());
+    restart();
+    EXPECT_EQ(manager().GetCoin(), 20);
 }
 
 TEST_F(GameCore, TheEventBusHoldsOneKindPerEvent) {

@@ -39,6 +39,8 @@ public:
     void setSoon(const std::string& key, const std::string& value);
     /// Waits until what `setSoon` was given is on the disk, and reports a failure.
     void finishWriting();
+    /// Whether the last write that has finished failed, so that what these hold is not all on the disk.
+    bool writesFail() const { return writeFailed_; }
 
     /// What the file that the last write replaced holds, when it reads whole.
     std::optional<Values> previous() const;

@@ -4,6 +4,7 @@
 
 #include "engine/platform/preferences.h"
 #include "game/core/event_center.h"
+#include "game/core/save_notice.h"
 #include "game/core/save_string.h"
 
 namespace BaseMonoManager {
@@ -132,6 +133,7 @@ Routine GameManager::keepSaving() {
         co_await waitReal(kSavePeriod);
         // The disk is written meanwhile: a sync can take longer than a frame.
         preferences().setSoon(kSaveKey, writeSaveString(Vars()));
+        SaveNotice::follow(!preferences().writesFail());
     }
 }
 
