@@ -50,8 +50,7 @@ void checkDataFolder(const fs::path& folder) {
     if (!file) return;
     const std::string where = *file == fs::absolute(folder) ? "it" : fmt::format("\"{}\"", file->string());
     throw std::runtime_error(
-        fmt::format("Progress cannot be kept in \"{}\", since {} is not a folder. Name a folder "
-                    "with --data-dir.",
+        fmt::format("Progress cannot be kept in \"{}\", since {} is not a folder. Name a folder with --data-dir.",
                     folder.string(), where));
 }
 
