@@ -34,8 +34,29 @@ fs::path usualDataFolder() {
     throw std::runtime_error("There is no home folder to keep progress in. Name a folder with --data-dir.");
 }
 
+/// The folder itself, or the nearest path above it that exists, if that is no folder: then nothing could be kept.
+std::optional<fs::path> fileInTheWay(const fs::path& folder) {
+    std::error_code unknown;
+    for (fs::path path = fs::absolute(folder, unknown); !path.empty(); path = path.parent_path()) {
+        const fs::file_status status = fs::status(path, unknown);
+        if (fs::exists(status)) return fs::is_directory(status) ? std::nullopt : std::optional(path);
+        if (path == path.parent_path()) break;
+    }
+    return std::nullopt;
+}
+
+void checkDataFolder(const fs::path& folder) {
+    const std::optional<fs::path> file = fileInTheWay(folder);
+    if (!file) return;
+    const std::string where = *file == fs::absolute(folder) ? "it" : fmt::format("\"{}\"", file->string());
+    throw std::runtime_error(
+        fmt::format("Progress cannot be kept in \"{}\", since {} is not a folder. Name a folder with --data-dir.",
+                    folder.string(), where));
+}
+
 void completeFolders(engine::GameOptions& game) {
     if (game.dataFolder.empty()) game.dataFolder = usualDataFolder();
+    checkDataFolder(game.dataFolder);
     if (holdsContent(game.contentFolder)) return;
     throw std::runtime_error(fmt::format("The game's content is not in \"{}\". Name its folder with --content.",
                                          game.contentFolder.string()));

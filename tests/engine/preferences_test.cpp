@@ -1,11 +1,9 @@
 #include "engine/platform/preferences.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <fstream>
 
 #include "engine/platform/files.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace {
@@ -17,24 +15,6 @@ protected:
     }
     /// What a run that started now would read.
     std::string stored(std::string_view key) const { return Preferences(options.dataFolder).get(key); }
-};
-
-/// While it lives, no file of this process can grow past a few bytes.
-class FullDisk {
-public:
-    FullDisk() : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &oldLimit_);
-        const rlimit tiny{4, oldLimit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &oldLimit_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    void (*oldHandler_)(int);
-    rlimit oldLimit_{};
 };
 
 TEST_F(PreferencesTest, AnyTextIsOnTheDiskAtOnce) {

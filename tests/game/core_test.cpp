@@ -1,14 +1,18 @@
 #include <climits>
+#include <fstream>
 
 #include "engine/audio/mixer.h"
 #include "engine/content/scenes.h"
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "game/core/audio_manager.h"
 #include "game/core/event_center.h"
 #include "game/core/game_manager.h"
+#include "game/core/save_notice.h"
 #include "game/core/save_string.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/widgets.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace {
@@ -47,6 +51,15 @@ TEST_F(GameCore, SingletonsLastForASceneOrForTheRun) {
     EXPECT_EQ(&AudioManager::Instance(), audio.orNull());
     EXPECT_FALSE(findNamed("Second"));
     EXPECT_EQ(mixer().audible().size(), 1u);
+}
+
+TEST_F(GameCore, AUnitThatLeavesWithItsSceneStartsNoManager) {
+    // A manager made while the scene goes would read the save into the progress.
+    preferences().set("archiveSign", "True-True-True-True_False--0_True-True-True-True-True_500-0_False-False-False");
+    stage("[{name: Unit, components: {Modularity.GroundPosMove: }}]");
+    stage("[{name: Next}]");
+    EXPECT_EQ(ManagerVars::GetManagerVars().playerConfig.coin, 0);
+    EXPECT_FALSE(findInScene<GameManager>(SceneObject::Search::All));
 }
 
 TEST_F(GameCore, HealthIsCappedAndAWingmanTakesTheHit) {
@@ -133,12 +146,94 @@ TEST_F(GameCore, ASaveReadOnlyInPartGivesWayToAWholeOneBeforeIt) {
     EXPECT_EQ(logged("going on from the save before it"), 3);
 }
 
+TEST_F(GameCore, AFileWithoutAWholeSaveIsSetAsideAndNeverBecomesThePreviousOne) {
+    const auto saved = [](const std::string& coins) {
+        return "False-False-True-True_True-2026:05:01-3_False-True-False-True-True_" + coins + "-2_True-False-False";
+    };
+    const auto file = [this](const std::string& suffix) { return options.dataFolder / ("preferences.txt" + suffix); };
+    struct Case {
+        const char* what;
+        std::string before, current;  ///< The save of the previous file, and the whole text of the current one.
+        int coins;
+        const char* warning;
+    };
+    for (const Case& c : {Case{"misspelled key", saved("1234"), "\"archiveSig\" \"" + saved("99") + "\"\nend\n", 1234,
+                               "going on from the save before it"},
+                          {"no entries", saved("1234"), "end\n", 1234, "going on from the save before it"},
+                          {"both read in part", saved("hello"), "\"archiveSign\" \"" + saved("x") + "\"\nend\n", 0,
+                           "going on from what it holds"}}) {
+        SCOPED_TRACE(c.what);
+        preferences().set("archiveSign", c.before);
+        preferences().set("archiveSign", "");
+        std::ofstream(file("")) << c.current;
+        const int warned = logged(c.warning);
+        restart();
+        EXPECT_EQ(manager().GetCoin(), c.coins);
+        EXPECT_EQ(logged(c.warning), warned + 1);
+        seconds(2);
+        restart();
+        EXPECT_EQ(manager().GetCoin(), c.coins);
+        EXPECT_EQ(readFile(file(".damaged")), c.current);
+        const auto previous = Preferences(options.dataFolder).previous();
+        EXPECT_TRUE(previous &&
+                    isWholeSaveString(previous->contains("archiveSign") ? previous->at("archiveSign") : "", vars()));
+
+        for (const char* suffix : {"", ".previous", ".damaged"}) std::filesystem::remove(file(suffix));
+        manager().GetCoin(-manager().GetCoin());
+        restart();
+    }
+}
+
+TEST_F(GameCore, AFirstStartIsQuiet) {
+    manager();
+    seconds(2);
+    restart();
+    manager();
+    EXPECT_EQ(logged("damaged"), 0);
+    EXPECT_TRUE(Preferences(options.dataFolder).has("archiveSign"));
+    EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "preferences.txt.damaged"));
+}
+
 TEST_F(GameCore, ProgressReachesTheDiskWithinASecondEvenWhilePaused) {
     setTimeScale(0);
     manager().GetCoin(77);
     seconds(1);
     preferences().finishWriting();
     EXPECT_NE(Preferences(options.dataFolder).get("archiveSign").find("_77-"), std::string::npos);
+}
+
+TEST_F(GameCore, ThePlayerIsToldOnceThatProgressIsNotSavedAndOnceThatItIsAgain) {
+    std::vector<std::string> told;
+    const auto play = [&](float time) {
+        for (int frame = 0; frame < roundToInt(time * 60); ++frame) {
+            const bool wasShown = static_cast<bool>(findNamed("SaveNotice"));
+            frames();
+            if (!wasShown && findNamed("SaveNotice")) told.push_back(named("SaveNotice/Plate/Line").get<Label>().text);
+        }
+    };
+    // Frames run faster than real ones here, so the disk is given time to take each save.
+    const auto earnAndPlay = [&](float time) {
+        manager().GetCoin(5);
+        play(1);
+        preferences().finishWriting();
+        play(time - 1);
+    };
+    earnAndPlay(2);
+    EXPECT_FALSE(findInScene<SaveNotice>(SceneObject::Search::All));
+    {
+        const FullDisk fullDisk;
+        earnAndPlay(10);
+        // The notice outlasts the scene, which does not tell again.
+        stage("[{name: Own, components: {GameManager: }}]");
+        earnAndPlay(10);
+    }
+    earnAndPlay(10);
+    ASSERT_EQ(told.size(), 2u);
+    const SaveNotice& notice = the<SaveNotice>();
+    EXPECT_EQ(told, (std::vector{notice.notSaved, notice.savedAgain}));
+    EXPECT_FALSE(notice.object().active());
+    restart();
+    EXPECT_EQ(manager().GetCoin(), 20);
 }
 
 TEST_F(GameCore, TheEventBusHoldsOneKindPerEvent) {

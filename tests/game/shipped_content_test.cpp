@@ -21,7 +21,8 @@ TEST_F(ShippedContent, EverySceneLoadsAndEveryFileIsUsed) {
         frames();
     }
     // The code asks for these by name when it first needs them.
-    for (const char* path : {"PreFabs/LineZhuSi_0", "templates/ad_card", "templates/panels/load_fault"})
+    for (const char* path :
+         {"PreFabs/LineZhuSi_0", "templates/ad_card", "templates/panels/load_fault", "templates/panels/save_notice"})
         content().loadTemplate(path);
     // So does the table store, which no scene holds.
     createObject("Tables").add<Modularity::DataManager>();

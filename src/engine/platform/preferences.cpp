@@ -168,9 +168,14 @@ bool Preferences::goBack() {
     auto values = previous();
     if (!values) return false;
     values_ = std::move(*values);
-    writer_->distrustFile();
+    setAside();
     diskIsBehind_ = true;
     return true;
+}
+
+void Preferences::setAside() {
+    finishWriting();
+    if (writer_) writer_->distrustFile();
 }
 
 void Preferences::change(const std::string& key, const std::string& value, bool waits) {
@@ -191,12 +196,14 @@ void Preferences::change(const std::string& key, const std::string& value, bool 
 void Preferences::load() {
     if (auto current = readValues(file_)) {
         values_ = std::move(*current);
+        wereKept_ = true;
         writer_ = std::make_unique<Writer>(file_, true);
         return;
     }
     writer_ = std::make_unique<Writer>(file_, false);
     const auto previous = readValues(fileWith(kPrevious));
     if (previous) values_ = *previous;
+    wereKept_ = previous.has_value();
     if (std::error_code unknown; std::filesystem::exists(file_, unknown)) {
         logWarning("{} is damaged or unreadable; {}. The next save keeps it as {}.", file_.string(),
                    previous ? "going on from the save before it" : "starting afresh",

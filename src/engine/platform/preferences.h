@@ -25,6 +25,8 @@ public:
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
+    /// Whether these values were read from a file, the current one or the one before it: false on a first start.
+    bool wereKept() const { return wereKept_; }
     bool has(std::string_view key) const { return values_.contains(key); }
     /// Empty for a key that has no value.
     std::string get(std::string_view key) const;
@@ -37,6 +39,8 @@ public:
     void setSoon(const std::string& key, const std::string& value);
     /// Waits until what `setSoon` was given is on the disk, and reports a failure.
     void finishWriting();
+    /// Whether the last write that has finished failed, so that what these hold is not all on the disk.
+    bool writesFail() const { return writeFailed_; }
 
     /// What the file that the last write replaced holds, when it reads whole.
     std::optional<Values> previous() const;
@@ -44,6 +48,9 @@ public:
     /// write sets the current file aside rather than keeping it as the previous one. False, changing nothing, when
     /// there is no whole previous file.
     bool goBack();
+    /// Takes the current file for damaged, though it reads: the next write keeps it as such rather than as the
+    /// previous one.
+    void setAside();
 
 private:
     class Writer;
@@ -56,6 +63,7 @@ private:
     std::filesystem::path file_;
     Values values_;
     std::unique_ptr<Writer> writer_;  ///< With a data folder.
+    bool wereKept_ = false;
     bool writeFailed_ = false;
     bool diskIsBehind_ = false;  ///< The file holds other values than these, as after `goBack`.
 };

@@ -4,6 +4,7 @@
 
 #include "engine/platform/preferences.h"
 #include "game/core/event_center.h"
+#include "game/core/save_notice.h"
 #include "game/core/save_string.h"
 
 namespace BaseMonoManager {
@@ -96,16 +97,30 @@ void GameManager::sortByDistance(ObjectList& list) const {
 }
 
 void GameManager::GetAchive() {
-    if (!preferences().has(kSaveKey)) return;
-    const std::string stored = preferences().get(kSaveKey);
-    if (readSaveString(stored, Vars())) return;
+    Preferences& kept = preferences();
+    const bool saved = kept.has(kSaveKey);
+    // A file that holds no save is as damaged as one whose save does not read; without a file this is a first start.
+    if (!saved && !kept.wereKept()) return;
+    const std::string stored = kept.get(kSaveKey);
+    if (saved && readSaveString(stored, Vars())) return;
+
     // The save before it is worth more than what this one still holds, and the next writes would push it out.
-    const auto previous = preferences().previous();
+    const auto previous = kept.previous();
     const bool goesBack = previous && previous->contains(kSaveKey) &&
-                          isWholeSaveString(previous->find(kSaveKey)->second, Vars()) && preferences().goBack();
-    if (goesBack) readSaveString(preferences().get(kSaveKey), Vars());
-    preferences().set(kUnreadableSaveKey, stored);
-    logWarning("the saved progress could be read only in part; {}. Its text is kept as \"{}\"",
+                          isWholeSaveString(previous->find(kSaveKey)->second, Vars()) && kept.goBack();
+    if (goesBack) {
+        readSaveString(kept.get(kSaveKey), Vars());
+    } else {
+        kept.setAside();
+    }
+    // Saving at once sets the file aside, and puts a whole save in its place before anything else is kept.
+    SetAchive();
+    if (!saved) {
+        return logWarning("the preferences hold no saved progress; {}. The file is kept as damaged",
+                          goesBack ? "going on from the save before it" : "starting afresh");
+    }
+    kept.set(kUnreadableSaveKey, stored);
+    logWarning("the saved progress could be read only in part; {}. Its text is kept as \"{}\", and the file as damaged",
                goesBack ? "going on from the save before it" : "going on from what it holds", kUnreadableSaveKey);
 }
 
@@ -118,6 +133,7 @@ Routine GameManager::keepSaving() {
         co_await waitReal(kSavePeriod);
         // The disk is written meanwhile: a sync can take longer than a frame.
         preferences().setSoon(kSaveKey, writeSaveString(Vars()));
+        SaveNotice::follow(!preferences().writesFail());
     }
 }
 

@@ -12,10 +12,15 @@ class BaseMonoManger : public Component {
 public:
     /// The live one, else the first in the scene, else a new one on an object named after the class.
     static T& Instance() {
+        if (const Ref<T> existing = Existing()) return *existing;
+        return *(service<Holder>()._instance = createObject(typeOf<T>().name).template add<T>());
+    }
+    /// The live one, else the first in the scene, else nothing: never a new one. For code that may run while its
+    /// scene is taken down, where a new one would begin its work in a scene that is ending.
+    static Ref<T> Existing() {
         Ref<T>& instance = service<Holder>()._instance;
         if (!instance) instance = findInScene<T>();
-        if (!instance) instance = createObject(typeOf<T>().name).template add<T>();
-        return *instance;
+        return instance;
     }
 
 protected:

@@ -45,12 +45,8 @@ void GroundPosMove::onFirstRun() {
 
 void GroundPosMove::onDisable() {
     stopRoutines();
-    // A unit goes away in any case, also while the scene that it leaves is being taken down.
-    try {
-        GameManager::Instance().RemoveEnemy(object());
-    } catch (const Fault& failure) {
-        logError("销毁失败{}", failure.what());
-    }
+    // While the scene is taken down the manager may be gone, and its list with it; a new one would read the save.
+    if (const Ref<GameManager> manager = GameManager::Existing()) manager->RemoveEnemy(object());
 }
 
 void GroundPosMove::StopMove() {
