@@ -53,13 +53,15 @@ TEST_F(GameCore, SingletonsLastForASceneOrForTheRun) {
     EXPECT_EQ(mixer().audible().size(), 1u);
 }
 
-TEST_F(GameCore, AUnitThatLeavesWithItsSceneStartsNoManager) {
+TEST_F(GameCore, WhatLeavesWithItsSceneStartsNoManager) {
     // A manager made while the scene goes would read the save into the progress.
     preferences().set("archiveSign", "True-True-True-True_False--0_True-True-True-True-True_500-0_False-False-False");
-    stage("[{name: Unit, components: {Modularity.GroundPosMove: }}]");
-    stage("[{name: Next}]");
-    EXPECT_EQ(ManagerVars::GetManagerVars().playerConfig.coin, 0);
-    EXPECT_FALSE(findInScene<GameManager>(SceneObject::Search::All));
+    for (const char* leaving : {"Modularity.GroundPosMove", "ZavaFlyCtrl"}) {
+        stage(fmt::format("[{{name: Leaving, components: {{{}: }}}}]", leaving));
+        stage("[{name: Next}]");
+        EXPECT_EQ(ManagerVars::GetManagerVars().playerConfig.coin, 0) << leaving;
+        EXPECT_FALSE(findInScene<GameManager>(SceneObject::Search::All)) << leaving;
+    }
 }
 
 TEST_F(GameCore, HealthIsCappedAndAWingmanTakesTheHit) {

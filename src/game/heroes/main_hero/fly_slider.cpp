@@ -35,7 +35,8 @@ void ZavaFlyCtrl::onFrame() {
 }
 
 void ZavaFlyCtrl::onDisable() {
-    if (object().active() || !GameManager::Instance().isFly) return;
+    const Ref<GameManager> manager = GameManager::Existing();
+    if (object().active() || !manager || !manager->isFly) return;
     endDrag();
     dragTimeToZero();
     land();
