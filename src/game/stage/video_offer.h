@@ -6,7 +6,10 @@
 /// it is not there at all, and the plain choices beside it are what is left.
 class VideoOffer : public Component {
 public:
-    Ref<SceneObject> partner;  ///< The plain choice beside the button, which then stands where the pair stood.
+    /// The plain choice beside the button, which then stands where the pair stood and takes over its key.
+    Ref<SceneObject> partner;
+    Ref<SceneObject> frame;  ///< A window pinned at its top, which then gives up `room` pixels at its bottom.
+    float room = 0;
 
     static void describe(Description<VideoOffer>& d);
 

@@ -95,7 +95,7 @@ void ShopPanel::showHealth() const {
 /// Returns whether the offer is for a video.
 bool ShopPanel::offer(Button& button, int price, Asset<Sprite> videoLook) const {
     const bool affordable = coins() >= price;
-    if (!affordable && canUseADSLevelUp) {
+    if (!affordable && canUseADSLevelUp && Vexlo_ADS_GOOGLE::Instance().offersVideos()) {
         dress(button, videoLook, "", true);
         return true;
     }
