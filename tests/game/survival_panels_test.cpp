@@ -59,14 +59,18 @@ TEST_F(SurvivalPanels, TunedSumsDoNotOverflow) {
     EXPECT_EQ(zombie.blood, INT_MAX);
 }
 
-TEST_F(SurvivalPanels, ATunedFirstStrikeReachesLaterZombies) {
-    yard();
-    apply("FirstStrike", "1.5");
-    stander(0, 1.5f);
-    seconds(1.4f);
-    EXPECT_EQ(healthLost(), 0);
-    seconds(0.2f);
-    EXPECT_EQ(healthLost(), 1);
+TEST_F(SurvivalPanels, ATunedFirstStrikeReachesLaterZombiesOfEveryKind) {
+    for (const char* kind : {"Zombie", "Elite", "Howler", "Spitter", "Bomber"}) {
+        yard();
+        apply("FirstStrike", "1.5");
+        EnemyCtrl& zombie = chaser(0, 1.5f, fmt::format("Spares/{}", kind));
+        zombie._speed = 0;
+        seconds(1.4f);
+        EXPECT_EQ(healthLost(), 0) << kind;
+        EXPECT_TRUE(zombie.attackPlayer) << kind;
+        seconds(0.2f);
+        EXPECT_LT(zombie.attackTimer, 0.2f) << kind << " has not struck";
+    }
 }
 
 TEST_F(SurvivalPanels, ASkinOutsideTheListChangesNothing) {
