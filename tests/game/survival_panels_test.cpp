@@ -95,6 +95,25 @@ TEST_F(SurvivalPanels, ThePopUpStopsTimeOnlyWhileItIsUp) {
     }
 }
 
+TEST_F(SurvivalPanels, TheWaveStandsStillWhileLeavingIsAsked) {
+    yard();
+    const SceneObject& zombie = chaser(0, 30).object();
+    seconds(1);
+    click("MainPanel/Leave");
+    const std::string clock = textOf("WaveClock/Text");
+    const Vec3 at = zombie.position();
+    seconds(3);
+    EXPECT_EQ(timeScale(), 0);
+    EXPECT_EQ(textOf("WaveClock/Text"), clock);
+    EXPECT_EQ(zombie.position(), at);
+
+    click("PlayEndPanl/Window/Close");
+    seconds(1.1f);
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_NE(textOf("WaveClock/Text"), clock);
+    EXPECT_NE(zombie.position(), at);
+}
+
 TEST_F(SurvivalPanels, TheGroupGivesEachTipItsOwnTwoSecondsAndTheSingleDisplayCutsTheSecondShort) {
     yard("- {name: Single, use: templates/arena/sign, components: {PlayerTipsUI: {}}}");
     const auto groupTips = [] { return howMany<ZiroruVirudSpace::PlayerTipsUI>(); };
