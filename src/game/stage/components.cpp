@@ -10,6 +10,7 @@
 #include "game/stage/face_camera.h"
 #include "game/stage/goal_marker.h"
 #include "game/stage/hit_cue.h"
+#include "game/stage/hud_clearance.h"
 #include "game/stage/lifespan.h"
 #include "game/stage/repeat_button.h"
 #include "game/stage/sight_cue.h"
@@ -24,4 +25,5 @@ void registerStageComponents(Registry& registry) {
     registry.add<HitCue, WheelSlider>();
     registry.add<CarHandOver, Dropper, GoalMarker>();
     registry.add<CoolingButton, SightCue, TabRow>();
+    registry.add<HudFootprint, ClearOfHud>();
 }
