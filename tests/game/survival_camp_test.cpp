@@ -183,7 +183,7 @@ TEST_F(SurvivalCamp, ASignFadesWhileItWouldLieUnderTheHud) {
     };
     for (const auto& c : cases) {
         service<Screen>().setWindowSize(c.wide ? glm::ivec2(2400, 1080) : glm::ivec2(1280, 720));
-        frames();
+        seconds(0.3f);  // The signs learn of a new layout within a quarter of a second.
         sign.setPosition(the<Camera>().fromScreen({c.at, 12}));
         seconds(0.25f);
         EXPECT_EQ(sign.get<CanvasGroup>().opacity, c.shows ? 1 : 0)

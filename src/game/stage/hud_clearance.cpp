@@ -14,7 +14,7 @@
 namespace {
 
 constexpr Vec2 kKeyCapReach{12, 15};  ///< How far the cap of a control's key stands out of its top right corner.
-constexpr int kRefreshFrames = 15;    ///< A HUD's controls seldom come or go, so a quarter of a second is soon enough.
+constexpr int kRefreshFrames = 15;
 constexpr float kFadeSeconds = 0.2f;  ///< Real ones, from shown to gone.
 
 // About how wide the letters of a label's font are, in font sizes: a little more than they are on average, so that a
@@ -46,12 +46,41 @@ bool draws(const SceneObject& object) {
 
 /// The columns from `first` to `last`, where they lie on the screen.
 HudFootprint::Row columns(int first, int last) {
+    constexpr int kWord = 64;
+    const auto bits = [](int from, int to) {  // Within one word.
+        if (from > to) return std::uint64_t{0};
+        return (~std::uint64_t{0} >> (kWord - 1 - to)) & (~std::uint64_t{0} << from);
+    };
     first = std::max(first, 0);
     last = std::min(last, HudFootprint::kColumns - 1);
-    if (first > last) return {};
-    const HudFootprint::Row all = ~HudFootprint::Row();
-    return (all >> (HudFootprint::kColumns - 1 - last)) & (all << first);
+    return {bits(first, std::min(last, kWord - 1)), bits(std::max(first, kWord) - kWord, last - kWord)};
 }
+
+/// How the screen camera sees the world in this frame: worked out once for all the signs.
+struct SignView {
+    std::int64_t frame = -1;
+    bool sees = false;
+    Quat toCamera;
+    Vec3 eye{0};
+    float near = 0;
+    Vec2 screen{0};
+    float pixels = 0;  ///< Screen points across a unit at a depth of 1.
+
+    const SignView& now() {
+        const std::int64_t current = service<Clock>().frame;
+        if (frame == current) return *this;
+        frame = current;
+        const Ref<Camera> camera = screenCamera();
+        sees = static_cast<bool>(camera);
+        if (!sees) return *this;
+        toCamera = conjugate(camera->object().rotation());
+        eye = camera->object().position();
+        near = camera->nearRange;
+        screen = camera->viewSize();
+        pixels = screen.y / (2 * std::tan(camera->fieldOfView * kRadiansPerDegree / 2));
+        return *this;
+    }
+};
 
 /// About how long a line of the text is, in font sizes.
 float widthOf(std::string_view text) {
@@ -68,7 +97,7 @@ void HudFootprint::describe(Description<HudFootprint>&) {}
 
 void HudFootprint::onEnable() {
     roster<HudFootprint>().join(*this);
-    screen_ = Vec2(0);  // Its controls may have changed while it was away.
+    due_ = true;  // Its controls may have changed while it was away.
 }
 
 void HudFootprint::onDisable() {
@@ -76,21 +105,21 @@ void HudFootprint::onDisable() {
 }
 
 bool HudFootprint::covers(const Area& screenArea) {
-    if (service<Clock>().frame - refreshedIn_ >= kRefreshFrames || screenSize() != screen_) refresh();
+    if (due_ || service<Clock>().frame - refreshedIn_ >= kRefreshFrames) refresh();
     const glm::ivec2 first(glm::ceil(screenArea.low / cell_ - 0.5f));
     const glm::ivec2 last(glm::floor(screenArea.high / cell_ - 0.5f));
     const Row across = columns(first.x, last.x);
     for (int row = std::max(first.y, 0); row <= std::min(last.y, kRows - 1); ++row) {
-        if ((rows_[row] & across).any()) return true;
+        if ((rows_[row].left & across.left) | (rows_[row].right & across.right)) return true;
     }
     return false;
 }
 
 void HudFootprint::refresh() {
     refreshedIn_ = service<Clock>().frame;
-    screen_ = screenSize();
+    due_ = false;
     rows_.fill({});
-    cell_ = screen_ / Vec2(kColumns, kRows);
+    cell_ = screenSize() / Vec2(kColumns, kRows);
     for (int i = 0; i < object().childCount(); ++i) {
         const SceneObject& control = object().child(i);
         if (!control.shown()) continue;
@@ -117,7 +146,10 @@ void HudFootprint::takeUp(const Area& screenArea) {
     const glm::ivec2 first(glm::floor(screenArea.low / cell_));
     const glm::ivec2 last = glm::ivec2(glm::ceil(screenArea.high / cell_)) - 1;
     const Row across = columns(first.x, last.x);
-    for (int row = std::max(first.y, 0); row <= std::min(last.y, kRows - 1); ++row) rows_[row] |= across;
+    for (int row = std::max(first.y, 0); row <= std::min(last.y, kRows - 1); ++row) {
+        rows_[row].left |= across.left;
+        rows_[row].right |= across.right;
+    }
 }
 
 void ClearOfHud::describe(Description<ClearOfHud>& d) {
@@ -155,18 +187,21 @@ void ClearOfHud::measure() {
 }
 
 void ClearOfHud::onLateFrame() {
-    const Ref<Camera> camera = screenCamera();
-    if (!camera) return;
-    const Vec3 middle = camera->toScreen(object().position());
-    if (middle.z < camera->nearRange) return;
+    const SignView& view = service<SignView>().now();
+    if (!view.sees) return;
+    const Vec3 seen = view.toCamera * (object().position() - view.eye);
+    if (seen.z < view.near) return;
     if (!settled_ || (label_ && label_->text != measuredText_)) measure();
 
     // Square to the view, it shows its own x and y along the screen's, at the size that its depth gives.
-    const float halfSpread = std::tan(camera->fieldOfView * kRadiansPerDegree / 2);
-    const Vec2 scale = Vec2(object().worldScale()) * camera->viewSize().y / (2 * middle.z * halfSpread);
-    const Area area{Vec2(middle) + drawn_.low * scale, Vec2(middle) + drawn_.high * scale};
+    const float pixels = view.pixels / seen.z;
+    const Vec2 middle = view.screen / 2.0f + Vec2(seen) * pixels;
+    const Vec2 scale = Vec2(object().worldScale()) * pixels;
+    const Area area{middle + drawn_.low * scale, middle + drawn_.high * scale};
     bool covered = false;
-    roster<HudFootprint>().forEach([&](HudFootprint& hud) { covered = covered || hud.covers(area); });
+    if (area.high.x > 0 && area.high.y > 0 && area.low.x < view.screen.x && area.low.y < view.screen.y) {
+        roster<HudFootprint>().forEach([&](HudFootprint& hud) { covered = covered || hud.covers(area); });
+    }
 
     const float wanted = covered ? 0 : 1;
     group_->opacity = settled_ ? stepToward(group_->opacity, wanted, kStep / kFadeSeconds) : wanted;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,12 +15,17 @@ class Label;
 
 /// On a HUD: the part of the screen that its shown children take up, for the signs in the world that keep clear of
 /// it. The screen is cut into a grid, and a child takes up every cell of the rectangle round all that it draws. The
-/// grid is worked out again when a sign asks, four times a second and whenever the screen changes shape.
+/// grid is worked out again when a sign asks, four times a second: a HUD's controls seldom come or go.
 class HudFootprint : public Component {
 public:
     static constexpr int kColumns = 128;  ///< Ten screen points wide at 16:9.
     static constexpr int kRows = 72;
-    using Row = std::bitset<kColumns>;
+
+    /// One bit for each cell, from the left.
+    struct Row {
+        std::uint64_t left = 0;
+        std::uint64_t right = 0;
+    };
 
     /// Whether some cell whose middle lies in `screenArea` is taken up.
     bool covers(const Area& screenArea);
@@ -36,10 +40,10 @@ private:
     /// Adds what it and the shown objects below it draw.
     void takeUpBelow(const SceneObject& object, std::optional<Area>& taken) const;
 
-    std::array<Row, kRows> rows_{};  ///< One bit for each cell, from the bottom left.
-    Vec2 screen_{0};                 ///< Its size when the cells were last worked out, ...
+    std::array<Row, kRows> rows_{};  ///< From the bottom.
     Vec2 cell_{1};
-    std::int64_t refreshedIn_ = 0;  ///< ... and the frame.
+    std::int64_t refreshedIn_ = 0;  ///< The frame in which the cells were worked out.
+    bool due_ = true;               ///< They must be worked out again before they are read.
 };
 
 /// A sign in the world that fades out while any part of it would lie under a HUD's footprint, and back once it is
