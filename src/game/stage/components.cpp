@@ -23,7 +23,7 @@
 void registerStageComponents(Registry& registry) {
     registry.add<Aftermath, CoinDisplay, Cue, FaceCamera, Lifespan, RepeatButton, Spinner, StickButton, StickPause>();
     registry.add<HitCue, WheelSlider>();
+    registry.add<HudFootprint, ClearOfHud>();
     registry.add<CarHandOver, Dropper, GoalMarker>();
     registry.add<CoolingButton, SightCue, TabRow>();
-    registry.add<HudFootprint, ClearOfHud>();
 }
