@@ -1,3 +1,6 @@
+#include "engine/camera/camera.h"
+#include "engine/canvas/canvas.h"
+#include "engine/platform/screen.h"
 #include "game/modes/arena/survival/flying_coins.h"
 #include "game/modes/arena/survival/gate.h"
 #include "game/modes/arena/survival/pay_spot.h"
@@ -158,6 +161,38 @@ TEST_F(SurvivalCamp, FirstAidIsOnlyForThePlayerAndItsFirstCountDownIsASecondLong
         EXPECT_FALSE(runUntil(ready, away - 0.2f));
         EXPECT_TRUE(runUntil(ready, 0.4f));
     }
+}
+
+TEST_F(SurvivalCamp, ASignFadesWhileItWouldLieUnderTheHud) {
+    yard("- {name: Sign, use: templates/survival/sign, with: {text: Open the farm}}");
+    SceneObject& sign = named("Sign");
+    // Where its middle shows, 12 units from the camera, on a screen of 1280 or 1600 x 720.
+    const struct {
+        Vec2 at;
+        bool wide, shows;
+    } cases[] = {
+        {{584, 671}, false, false},   // in the wave clock
+        {{700, 640}, false, false},   // half under the zombie counter
+        {{150, 150}, false, false},   // on the stick
+        {{1180, 110}, false, false},  // beside the flames, over their key
+        {{640, 360}, false, true},    // in the middle
+        {{1000, 620}, false, true},   // just below the coins
+        {{1000, 640}, false, false},  // touching them
+        {{1100, 671}, false, false},  // in the coins ...
+        {{1100, 671}, true, true},    // ... which a wider screen moves aside
+    };
+    for (const auto& c : cases) {
+        service<Screen>().setWindowSize(c.wide ? glm::ivec2(2400, 1080) : glm::ivec2(1280, 720));
+        seconds(0.3f);  // The signs learn of a new layout within a quarter of a second.
+        sign.setPosition(the<Camera>().fromScreen({c.at, 12}));
+        seconds(0.25f);
+        EXPECT_EQ(sign.get<CanvasGroup>().opacity, c.shows ? 1 : 0)
+            << c.at.x << ", " << c.at.y << (c.wide ? " wide" : "");
+    }
+    // It fades, rather than blinks, as it comes under the clock.
+    sign.setPosition(the<Camera>().fromScreen({800, 671, 12}));
+    seconds(0.1f);
+    EXPECT_NEAR(sign.get<CanvasGroup>().opacity, 0.5f, 0.1f);
 }
 
 }  // namespace

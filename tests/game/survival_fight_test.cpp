@@ -1,6 +1,7 @@
 #include "engine/canvas/joystick.h"
 #include "engine/navigation/agent.h"
 #include "engine/physics/body.h"
+#include "game/modes/arena/arena_bullet.h"
 #include "game/modes/arena/survival/zombie_callbacks.h"
 #include "game/modes/sniper/level_controller.h"
 #include "support/survival_yard.h"
@@ -142,6 +143,31 @@ TEST_F(SurvivalFight, ARangedZombieShootsAtThePlayer) {
     EXPECT_NEAR(named("Spit(Clone)").get<Body>().velocity.x, -700.0f / 60, 0.01f);
     seconds(5);
     EXPECT_FALSE(findNamed("Spit(Clone)"));
+}
+
+TEST_F(SurvivalFight, ASpitterHurtsOnlyWithTheGlobsThatLand) {
+    yard();
+    EnemyCtrl& spitter = chaser(0, 6, "Spares/Spitter");
+    spitter._speed = 0;
+    frames();
+    EXPECT_TRUE(spitter.attackPlayer);
+    EXPECT_EQ(healthLost(), 0);
+    seconds(1.5f);
+    EXPECT_EQ(healthLost(), 1);
+
+    // The survivor steps aside as each glob leaves the spitter's mouth.
+    const auto globs = [] { return howMany<ArenaBullet>(); };
+    int thrown = 0;
+    float side = 1.5f;
+    for (int frame = 0, seen = globs(); frame < 10 * 60; ++frame, seen = globs()) {
+        frames();
+        if (globs() <= seen) continue;
+        ++thrown;
+        putPlayerAt(side, 0);
+        side = -side;
+    }
+    EXPECT_GE(thrown, 3);
+    EXPECT_EQ(healthLost(), 1);
 }
 
 TEST_F(SurvivalFight, ABuffMarksTheSniperModesZombiesInTurnAndNoOthers) {

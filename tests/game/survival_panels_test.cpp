@@ -59,14 +59,18 @@ TEST_F(SurvivalPanels, TunedSumsDoNotOverflow) {
     EXPECT_EQ(zombie.blood, INT_MAX);
 }
 
-TEST_F(SurvivalPanels, ATunedFirstStrikeReachesLaterZombies) {
-    yard();
-    apply("FirstStrike", "1.5");
-    stander(0, 1.5f);
-    seconds(1.4f);
-    EXPECT_EQ(healthLost(), 0);
-    seconds(0.2f);
-    EXPECT_EQ(healthLost(), 1);
+TEST_F(SurvivalPanels, ATunedFirstStrikeReachesLaterZombiesOfEveryKind) {
+    for (const char* kind : {"Zombie", "Elite", "Howler", "Spitter", "Bomber"}) {
+        yard();
+        apply("FirstStrike", "1.5");
+        EnemyCtrl& zombie = chaser(0, 1.5f, fmt::format("Spares/{}", kind));
+        zombie._speed = 0;
+        seconds(1.4f);
+        EXPECT_EQ(healthLost(), 0) << kind;
+        EXPECT_TRUE(zombie.attackPlayer) << kind;
+        seconds(0.2f);
+        EXPECT_LT(zombie.attackTimer, 0.2f) << kind << " has not struck";
+    }
 }
 
 TEST_F(SurvivalPanels, ASkinOutsideTheListChangesNothing) {
@@ -89,6 +93,25 @@ TEST_F(SurvivalPanels, ThePopUpStopsTimeOnlyWhileItIsUp) {
         EXPECT_FALSE(named("RockGetPanel").shown()) << shownFor;
         EXPECT_EQ(timeScale(), 1) << shownFor;
     }
+}
+
+TEST_F(SurvivalPanels, TheWaveStandsStillWhileLeavingIsAsked) {
+    yard();
+    const SceneObject& zombie = chaser(0, 30).object();
+    seconds(1);
+    click("MainPanel/Leave");
+    const std::string clock = textOf("WaveClock/Text");
+    const Vec3 at = zombie.position();
+    seconds(3);
+    EXPECT_EQ(timeScale(), 0);
+    EXPECT_EQ(textOf("WaveClock/Text"), clock);
+    EXPECT_EQ(zombie.position(), at);
+
+    click("PlayEndPanl/Window/Close");
+    seconds(1.1f);
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_NE(textOf("WaveClock/Text"), clock);
+    EXPECT_NE(zombie.position(), at);
 }
 
 TEST_F(SurvivalPanels, TheGroupGivesEachTipItsOwnTwoSecondsAndTheSingleDisplayCutsTheSecondShort) {

@@ -10,6 +10,7 @@
 #include "game/stage/face_camera.h"
 #include "game/stage/goal_marker.h"
 #include "game/stage/hit_cue.h"
+#include "game/stage/hud_clearance.h"
 #include "game/stage/lifespan.h"
 #include "game/stage/repeat_button.h"
 #include "game/stage/sight_cue.h"
@@ -23,6 +24,7 @@
 void registerStageComponents(Registry& registry) {
     registry.add<Aftermath, CoinDisplay, Cue, FaceCamera, Lifespan, RepeatButton, Spinner, StickButton, StickPause>();
     registry.add<HitCue, WheelSlider>();
+    registry.add<HudFootprint, ClearOfHud>();
     registry.add<CarHandOver, Dropper, GoalMarker>();
     registry.add<CoolingButton, SightCue, TabRow, VideoOffer>();
 }

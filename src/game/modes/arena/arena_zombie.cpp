@@ -83,7 +83,7 @@ void ArenaZombie::standAndStrike(SceneObject& player) {
     attackTimer += frameTime();
     if (attackTimer <= kStrikePeriod) return;
     attackTimer = 0;
-    hurt(player, kStrikeDamage);
+    if (strikeHurts()) hurt(player, kStrikeDamage);
     strike();
 }
 

@@ -50,8 +50,10 @@ protected:
     virtual void appear() = 0;
     /// It has come into range and stopped.
     virtual void arrive() {}
-    /// It has just hurt the player.
+    /// It has struck, and hurt the player if `strikeHurts`.
     virtual void strike() {}
+    /// Whether the strike itself hurts. One that shoots hurts only with what it shoots.
+    virtual bool strikeHurts() const { return true; }
     /// The killing hit has put its fire out. Leave the list, `collapse`, and have the object removed.
     virtual void die() = 0;
     virtual float staggerSpeed() const = 0;

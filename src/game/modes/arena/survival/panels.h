@@ -31,13 +31,17 @@ private:
     Tween growing_;
 };
 
-/// The panel that ends a run. Both of its buttons lead to the menu.
+/// The panel that ends a run. Both of its buttons lead to the menu. Time stands still while it shows.
 class PlayEndPanl : public BasePanel {
 public:
     void OnHomeBtnDown();
     void OnPlayBtnDown() { OnHomeBtnDown(); }
 
     static void describe(Description<PlayEndPanl>& d);
+
+private:
+    void onEnable() override { setTimeScale(0); }
+    void onDisable() override { setTimeScale(1); }
 };
 
 }  // namespace SurvivalSpace

@@ -73,7 +73,7 @@ void TaskPanel::onFirstRun() {
 void TaskPanel::OnEnemyAtkFirstTimeBtnClick() {
     const std::optional<float> seconds = parseFloat(enemyAtkFirstTime->text);
     if (!seconds) return;
-    enemy->attackTimer = EnemyCtrl::kStrikePeriod - *seconds;
+    for (const Ref<EnemyCtrl> kind : enemy) kind->attackTimer = EnemyCtrl::kStrikePeriod - *seconds;
     writeBeside(*enemyAtkFirstTimeBtn, "敌人首次攻击时间:" + floatText(*seconds));
 }
 

@@ -22,7 +22,7 @@ class SiegePlayerMove;
 class TaskPanel : public BasePanel {
 public:
     // What it tunes. A change to a template reaches the clones that are made afterwards.
-    Ref<EnemyCtrl> enemy;
+    List<Ref<EnemyCtrl>> enemy;  ///< Every kind that the waves send.
     Ref<SiegePlayerMove> playerMove;
     Ref<MorvixProjectileScript> morvixProjectileScript;  ///< The player's bullet.
     Ref<Renderer> skinnedMeshRenderer;                   ///< The player's figure ...
@@ -58,7 +58,7 @@ public:
 
     void InitPanelType() override;
 
-    /// Sets the seconds from a zombie's arrival to its first strike.
+    /// Sets the seconds from a zombie's arrival to its first strike, for every kind.
     void OnEnemyAtkFirstTimeBtnClick();
     void OnPlayerAtkAreaBtnClick();
     void OnPlayerBullectAtkDamageClick();

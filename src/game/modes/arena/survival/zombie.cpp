@@ -9,6 +9,7 @@ constexpr float kCorpseSeconds = 2.5f;
 
 void EnemyCtrl::describe(Description<EnemyCtrl>& d) {
     d.extends<ArenaZombie>();
+    SETTINGS(d, isFarAtkEnemy);
 }
 
 void EnemyCtrl::appear() {
