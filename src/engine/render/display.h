@@ -30,7 +30,7 @@ public:
     explicit Display(const WindowOptions& options);
     ~Display();
 
-    /// Tells the Screen how large the window is now.
+    /// Tells the Screen how large the window is now. On X, a round trip to the server.
     void followWindow();
     /// Draws the current frame and shows it; off screen, waits until it is finished. On a software renderer the
     /// frame is shown at the next `draw` or `show`, once the game has worked out what comes next.

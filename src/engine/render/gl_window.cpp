@@ -40,28 +40,6 @@ void surviveXErrors() {
     if (setHandler) setHandler([](void*, void*) { return 0; });
 }
 
-/// The size that X gives the window. Without a window manager a full-screen window keeps the size that it was made
-/// with, while SDL takes it to be the screen's.
-std::optional<glm::ivec2> sizeInX(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
-    const std::unique_ptr<void, void (*)(void*)> xlib(SDL_LoadObject("libX11.so.6"), SDL_UnloadObject);
-    if (!xlib) return std::nullopt;
-    using GetGeometry = int (*)(::Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*);
-    const auto getGeometry = reinterpret_cast<GetGeometry>(SDL_LoadFunction(xlib.get(), "XGetGeometry"));
-    Window root = 0;
-    glm::ivec2 place;
-    glm::uvec2 size;
-    unsigned border = 0;
-    unsigned depth = 0;
-    if (!getGeometry || !getGeometry(info.info.x11.display, info.info.x11.window, &root, &place.x, &place.y, &size.x,
-                                     &size.y, &border, &depth)) {
-        return std::nullopt;
-    }
-    return glm::ivec2(size);
-}
-
 SDL_Window* openWindow(glm::ivec2 size, const std::optional<Display::WindowOptions>& options) {
     surviveXErrors();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -81,6 +59,49 @@ SDL_Window* openWindow(glm::ivec2 size, const std::optional<Display::WindowOptio
 }
 
 }  // namespace
+
+/// Asks X for the size that it gives the window. Without a window manager a full-screen window keeps the size that it
+/// was made with, while SDL takes it to be the screen's. Xlib is looked up once, since the size is asked for at every
+/// change of the window.
+class GlWindow::SizeInX {
+public:
+    /// Null where the window is not an X window.
+    static std::unique_ptr<const SizeInX> find(SDL_Window* window) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+        Library xlib(SDL_LoadObject("libX11.so.6"), SDL_UnloadObject);
+        if (!xlib) return nullptr;
+        const auto getGeometry = reinterpret_cast<GetGeometry>(SDL_LoadFunction(xlib.get(), "XGetGeometry"));
+        if (!getGeometry) return nullptr;
+        return std::unique_ptr<const SizeInX>(new SizeInX(std::move(xlib), getGeometry, info.info.x11));
+    }
+
+    /// A round trip to the X server.
+    std::optional<glm::ivec2> measure() const {
+        Window root = 0;
+        glm::ivec2 place;
+        glm::uvec2 size;
+        unsigned border = 0;
+        unsigned depth = 0;
+        if (!getGeometry_(display_, window_, &root, &place.x, &place.y, &size.x, &size.y, &border, &depth)) {
+            return std::nullopt;
+        }
+        return glm::ivec2(size);
+    }
+
+private:
+    using Library = std::unique_ptr<void, void (*)(void*)>;
+    using GetGeometry = int (*)(::Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*);
+
+    SizeInX(Library xlib, GetGeometry getGeometry, const decltype(SDL_SysWMinfo::info.x11)& x11)
+        : xlib_(std::move(xlib)), getGeometry_(getGeometry), display_(x11.display), window_(x11.window) {}
+
+    Library xlib_;
+    GetGeometry getGeometry_;
+    ::Display* display_;
+    Window window_;
+};
 
 GlWindow::Video::Video(bool offScreen) {
     if (offScreen) {
@@ -102,13 +123,16 @@ GlWindow::Video::~Video() {
 GlWindow::GlWindow(glm::ivec2 size, const std::optional<Display::WindowOptions>& options)
     : video_(!options),
       window_(openWindow(size, options), SDL_DestroyWindow),
-      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
+      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext),
+      sizeInX_(SizeInX::find(window_.get())) {
     if (!context_) failForLackOfGl();
     SDL_GL_SetSwapInterval(isSoftware() ? 0 : 1);
     // A software renderer frees and claims megabytes for each picture; handing them back to the system doubles its
     // time.
     mallopt(M_TRIM_THRESHOLD, kHeapKept);
 }
+
+GlWindow::~GlWindow() = default;
 
 SharedContext::SharedContext(std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window, void* context)
     : window_(std::move(window)), context_(context) {}
@@ -138,7 +162,7 @@ std::unique_ptr<SharedContext> GlWindow::shareContext() const {
 }
 
 glm::ivec2 GlWindow::pixelSize() const {
-    if (const std::optional<glm::ivec2> size = sizeInX(window_.get())) return *size;
+    if (const std::optional<glm::ivec2> size = sizeInX_ ? sizeInX_->measure() : std::nullopt) return *size;
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
     return size;

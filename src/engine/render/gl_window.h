@@ -31,6 +31,9 @@ private:
 class GlWindow {
 public:
     GlWindow(glm::ivec2 size, const std::optional<Display::WindowOptions>& options);
+    ~GlWindow();
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
 
     /// Null where the driver cannot share. The window's context stays current.
     std::unique_ptr<SharedContext> shareContext() const;
@@ -49,9 +52,12 @@ private:
         Video& operator=(const Video&) = delete;
     };
 
+    class SizeInX;
+
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    std::unique_ptr<const SizeInX> sizeInX_;
 };
 
 }  // namespace engine
