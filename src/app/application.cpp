@@ -93,6 +93,10 @@ void Application::handleEvents() {
 
 void Application::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            // SDL quits only once the last window closes, and the drawing worker's hidden one stays.
+            if (event.windowID == display_.windowId()) quitting_ = true;
+            return;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESIZED:

@@ -134,6 +134,10 @@ GlWindow::GlWindow(glm::ivec2 size, const std::optional<Display::WindowOptions>&
 
 GlWindow::~GlWindow() = default;
 
+std::uint32_t GlWindow::id() const {
+    return SDL_GetWindowID(window_.get());
+}
+
 SharedContext::SharedContext(std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window, void* context)
     : window_(std::move(window)), context_(context) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -34,6 +35,9 @@ public:
     ~GlWindow();
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
+
+    /// The id by which SDL's events name the window.
+    std::uint32_t id() const;
 
     /// Null where the driver cannot share. The window's context stays current.
     std::unique_ptr<SharedContext> shareContext() const;
