@@ -40,6 +40,21 @@ void surviveXErrors() {
     if (setHandler) setHandler([](void*, void*) { return 0; });
 }
 
+/// Where a window of about that size goes: at the centre of the desktop, no smaller than the smallest window, and
+/// shrunk to fit the desktop, in its shape where it can be.
+SDL_Rect placeOnDesktop(glm::ivec2 size) {
+    size = glm::max(size, kSmallestWindow);
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.w < 1 || desktop.h < 1) {
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
+    }
+    const glm::ivec2 room(desktop.w, desktop.h);
+    const Vec2 shrink = Vec2(room) / Vec2(size);
+    const float scale = std::min({1.f, shrink.x, shrink.y});
+    size = glm::clamp(glm::ivec2(glm::round(Vec2(size) * scale)), glm::min(kSmallestWindow, room), room);
+    return {desktop.x + (room.x - size.x) / 2, desktop.y + (room.y - size.y) / 2, size.x, size.y};
+}
+
 SDL_Window* openWindow(glm::ivec2 size, const std::optional<Display::WindowOptions>& options) {
     surviveXErrors();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -49,10 +64,17 @@ SDL_Window* openWindow(glm::ivec2 size, const std::optional<Display::WindowOptio
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | (options ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
-    if (options && options->fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(options ? options->title.c_str() : "", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    SDL_Window* window = nullptr;
+    if (options) {
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+        if (options->fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        const SDL_Rect place = placeOnDesktop(size);
+        window = SDL_CreateWindow(options->title.c_str(), place.x, place.y, place.w, place.h, flags);
+    } else {
+        // Off screen the size is that of the pictures, which no desktop limits.
+        window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    }
     if (!window) failForLackOfGl();
     SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
     return window;

@@ -31,6 +31,7 @@ private:
 /// A window and its current OpenGL ES 3 context. Without options it is hidden, and needs no desktop.
 class GlWindow {
 public:
+    /// A window is fitted on the desktop and placed at its centre.
     GlWindow(glm::ivec2 size, const std::optional<Display::WindowOptions>& options);
     ~GlWindow();
     GlWindow(const GlWindow&) = delete;
