@@ -84,18 +84,27 @@ void Application::handleEvents() {
         if (event.type == SDL_QUIT) {  // SDL makes one of these for either signal, too.
             quitting_ = true;
         } else if (event.type == SDL_WINDOWEVENT) {
-            handleWindowEvent(event);
+            handleWindowEvent(event.window);
         } else if (!paused_) {
             feedInput(event);
         }
     }
 }
 
-void Application::handleWindowEvent(const SDL_Event& event) {
-    // SDL tells of a new size only where it differs from the one that it believes, and without a window manager a
-    // full-screen window keeps its size while SDL believes that it fills the screen. So any change measures anew.
-    display_.followWindow();
-    switch (event.window.event) {
+void Application::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            // SDL quits only once the last window closes, and the drawing worker's hidden one stays.
+            if (event.windowID == display_.windowId()) quitting_ = true;
+            return;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // SDL tells of a new size only where it differs from the one that it believes, and without a window
+            // manager a full-screen window keeps its size while SDL believes that it fills the screen. So these
+            // measure anew.
+            return display_.followWindow();
         case SDL_WINDOWEVENT_MINIMIZED:
             minimised_ = true;
             return setPaused(true);

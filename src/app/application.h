@@ -4,7 +4,7 @@
 #include "engine/audio/sound_device.h"
 #include "engine/render/display.h"
 
-union SDL_Event;
+struct SDL_WindowEvent;
 
 namespace app {
 
@@ -17,7 +17,7 @@ public:
 
 private:
     void handleEvents();
-    void handleWindowEvent(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
     void setPaused(bool paused);
 
     engine::Game game_;

@@ -27,7 +27,6 @@ std::filesystem::path makeTemporaryFolder() {
 }  // namespace
 
 Run::Run(Setup setup) : setup_(std::move(setup)) {
-    setup_.game.mute = true;
     if (setup_.game.dataFolder.empty()) setup_.game.dataFolder = temporaryFolder_ = makeTemporaryFolder();
 }
 

@@ -185,6 +185,10 @@ void Display::followWindow() {
     service<Screen>().setWindowSize(inner_->window.pixelSize());
 }
 
+std::uint32_t Display::windowId() const {
+    return inner_->window.id();
+}
+
 void Display::draw(const std::function<void()>& meanwhile) {
     const bool software = inner_->window.isSoftware();
     const bool smooth = !software;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,8 +31,10 @@ public:
     explicit Display(const WindowOptions& options);
     ~Display();
 
-    /// Tells the Screen how large the window is now.
+    /// Tells the Screen how large the window is now. On X, a round trip to the server.
     void followWindow();
+    /// The id by which SDL's window events name the window. The drawing worker has a hidden window of its own.
+    std::uint32_t windowId() const;
     /// Draws the current frame and shows it; off screen, waits until it is finished. On a software renderer the
     /// frame is shown at the next `draw` or `show`, once the game has worked out what comes next.
     ///

@@ -40,26 +40,19 @@ void surviveXErrors() {
     if (setHandler) setHandler([](void*, void*) { return 0; });
 }
 
-/// The size that X gives the window. Without a window manager a full-screen window keeps the size that it was made
-/// with, while SDL takes it to be the screen's.
-std::optional<glm::ivec2> sizeInX(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
-    const std::unique_ptr<void, void (*)(void*)> xlib(SDL_LoadObject("libX11.so.6"), SDL_UnloadObject);
-    if (!xlib) return std::nullopt;
-    using GetGeometry = int (*)(::Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*);
-    const auto getGeometry = reinterpret_cast<GetGeometry>(SDL_LoadFunction(xlib.get(), "XGetGeometry"));
-    Window root = 0;
-    glm::ivec2 place;
-    glm::uvec2 size;
-    unsigned border = 0;
-    unsigned depth = 0;
-    if (!getGeometry || !getGeometry(info.info.x11.display, info.info.x11.window, &root, &place.x, &place.y, &size.x,
-                                     &size.y, &border, &depth)) {
-        return std::nullopt;
+/// Where a window of about that size goes: at the centre of the desktop, no smaller than the smallest window, and
+/// shrunk to fit the desktop, in its shape where it can be.
+SDL_Rect placeOnDesktop(glm::ivec2 size) {
+    size = glm::max(size, kSmallestWindow);
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.w < 1 || desktop.h < 1) {
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
     }
-    return glm::ivec2(size);
+    const glm::ivec2 room(desktop.w, desktop.h);
+    const Vec2 shrink = Vec2(room) / Vec2(size);
+    const float scale = std::min({1.f, shrink.x, shrink.y});
+    size = glm::clamp(glm::ivec2(glm::round(Vec2(size) * scale)), glm::min(kSmallestWindow, room), room);
+    return {desktop.x + (room.x - size.x) / 2, desktop.y + (room.y - size.y) / 2, size.x, size.y};
 }
 
 SDL_Window* openWindow(glm::ivec2 size, const std::optional<Display::WindowOptions>& options) {
@@ -71,16 +64,66 @@ SDL_Window* openWindow(glm::ivec2 size, const std::optional<Display::WindowOptio
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | (options ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
-    if (options && options->fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(options ? options->title.c_str() : "", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    SDL_Window* window = nullptr;
+    if (options) {
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+        if (options->fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        const SDL_Rect place = placeOnDesktop(size);
+        window = SDL_CreateWindow(options->title.c_str(), place.x, place.y, place.w, place.h, flags);
+    } else {
+        // Off screen the size is that of the pictures, which no desktop limits.
+        window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    }
     if (!window) failForLackOfGl();
     SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
     return window;
 }
 
 }  // namespace
+
+/// Asks X for the size that it gives the window. Without a window manager a full-screen window keeps the size that it
+/// was made with, while SDL takes it to be the screen's. Xlib is looked up once, since the size is asked for at every
+/// change of the window.
+class GlWindow::SizeInX {
+public:
+    /// Null where the window is not an X window.
+    static std::unique_ptr<const SizeInX> find(SDL_Window* window) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+        Library xlib(SDL_LoadObject("libX11.so.6"), SDL_UnloadObject);
+        if (!xlib) return nullptr;
+        const auto getGeometry = reinterpret_cast<GetGeometry>(SDL_LoadFunction(xlib.get(), "XGetGeometry"));
+        if (!getGeometry) return nullptr;
+        return std::unique_ptr<const SizeInX>(new SizeInX(std::move(xlib), getGeometry, info.info.x11));
+    }
+
+    /// A round trip to the X server.
+    std::optional<glm::ivec2> measure() const {
+        Window root = 0;
+        glm::ivec2 place;
+        glm::uvec2 size;
+        unsigned border = 0;
+        unsigned depth = 0;
+        if (!getGeometry_(display_, window_, &root, &place.x, &place.y, &size.x, &size.y, &border, &depth)) {
+            return std::nullopt;
+        }
+        return glm::ivec2(size);
+    }
+
+private:
+    using Library = std::unique_ptr<void, void (*)(void*)>;
+    using GetGeometry = int (*)(::Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*);
+
+    SizeInX(Library xlib, GetGeometry getGeometry, const decltype(SDL_SysWMinfo::info.x11)& x11)
+        : xlib_(std::move(xlib)), getGeometry_(getGeometry), display_(x11.display), window_(x11.window) {}
+
+    Library xlib_;
+    GetGeometry getGeometry_;
+    ::Display* display_;
+    Window window_;
+};
 
 GlWindow::Video::Video(bool offScreen) {
     if (offScreen) {
@@ -102,12 +145,19 @@ GlWindow::Video::~Video() {
 GlWindow::GlWindow(glm::ivec2 size, const std::optional<Display::WindowOptions>& options)
     : video_(!options),
       window_(openWindow(size, options), SDL_DestroyWindow),
-      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
+      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext),
+      sizeInX_(SizeInX::find(window_.get())) {
     if (!context_) failForLackOfGl();
     SDL_GL_SetSwapInterval(isSoftware() ? 0 : 1);
     // A software renderer frees and claims megabytes for each picture; handing them back to the system doubles its
     // time.
     mallopt(M_TRIM_THRESHOLD, kHeapKept);
+}
+
+GlWindow::~GlWindow() = default;
+
+std::uint32_t GlWindow::id() const {
+    return SDL_GetWindowID(window_.get());
 }
 
 SharedContext::SharedContext(std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window, void* context)
@@ -138,7 +188,7 @@ std::unique_ptr<SharedContext> GlWindow::shareContext() const {
 }
 
 glm::ivec2 GlWindow::pixelSize() const {
-    if (const std::optional<glm::ivec2> size = sizeInX(window_.get())) return *size;
+    if (const std::optional<glm::ivec2> size = sizeInX_ ? sizeInX_->measure() : std::nullopt) return *size;
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
     return size;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -30,7 +31,14 @@ private:
 /// A window and its current OpenGL ES 3 context. Without options it is hidden, and needs no desktop.
 class GlWindow {
 public:
+    /// A window is fitted on the desktop and placed at its centre.
     GlWindow(glm::ivec2 size, const std::optional<Display::WindowOptions>& options);
+    ~GlWindow();
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+
+    /// The id by which SDL's events name the window.
+    std::uint32_t id() const;
 
     /// Null where the driver cannot share. The window's context stays current.
     std::unique_ptr<SharedContext> shareContext() const;
@@ -49,9 +57,12 @@ private:
         Video& operator=(const Video&) = delete;
     };
 
+    class SizeInX;
+
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    std::unique_ptr<const SizeInX> sizeInX_;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "game/ui/settings_panel.h"
 
+#include "engine/game.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_loader.h"
+#include "game/ui/widgets.h"
 
 namespace BaseMonoManager::Panel {
 
@@ -18,7 +20,10 @@ void SettingPanel::onEnable() {
 }
 
 void SettingPanel::showSwitches() const {
-    buttonObject(0).child("Check").setShown(!vars().gameConfig.isMute);
+    // Started without a sound device, the game has no sound to switch on.
+    const bool soundless = service<GameOptions>().mute;
+    btnCtrls[0].button->usable = !soundless;
+    buttonObject(0).child("Check").setShown(!soundless && !vars().gameConfig.isMute);
     buttonObject(1).child("Check").setShown(vars().gameConfig.isShaking);
 }
 
