@@ -28,12 +28,11 @@ constexpr float kHoldReach = 0.8f;
 /// Round the point a metre over the hero's origin: what it sits in.
 constexpr float kSeatReach = 0.05f;
 
+/// Whether it or an object above it has the tag.
 bool isTaggedUp(const SceneObject& piece, std::string_view tag) {
     if (piece.hasTag(tag)) return true;
-    for (Ref<SceneObject> at = piece.parent(); at; at = at->parent()) {
-        if (at->hasTag(tag)) return true;
-    }
-    return false;
+    const Ref<SceneObject> above = piece.parent();
+    return above && isTaggedUp(*above, tag);
 }
 
 /// What shows of a piece: its looks but trails, which follow it about.
@@ -90,8 +89,8 @@ bool crosses(const Bounds& box, const Vec3& from, const Vec3& to) {
 
 }  // namespace
 
-SightOfHero::SightOfHero(const SceneObject& eye, const SceneObject& hero)
-    : eye_(eye), heroRoot_(const_cast<SceneObject&>(hero).root()), hero_(hero.position()) {
+SightOfHero::SightOfHero(const SceneObject& eye, SceneObject& hero)
+    : eye_(eye), heroRoot_(hero.root()), hero_(hero.position()) {
     // The car that it drives is solid round its seat; the mech that it rides moves with it as its own.
     for (const Ref<Collider>& round : collidersWithin(heroRoot_.position() + kUp, kSeatReach)) {
         const Ref<Body> body = round->body();

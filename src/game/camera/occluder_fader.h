@@ -10,12 +10,12 @@ class Renderer;
 
 /// What stands in the way of a camera's view of the hero and of what it rides, decided anew each frame and the same
 /// for every camera. In the way is what a sight line from the eye to the hero's middle, its edges and its corners
-/// meets, and what crowds the view round it: scenery other than buildings and the street in a tube from the eye, as
-/// broad as the hero, up to the hero's near side. Never in the way are the hero and its gear, what it rides, and what
-/// it clings to, such as the wall that it climbs.
+/// meets, and what crowds the view of it: scenery other than buildings and the street in a tube from the eye, a little
+/// broader than the hero, up to the hero's near side, or close to the eye and filling a tenth of the picture. Never in
+/// the way are the hero and its gear, what it rides, and what it clings to, such as the wall that it climbs.
 class SightOfHero {
 public:
-    SightOfHero(const SceneObject& eye, const SceneObject& hero);
+    SightOfHero(const SceneObject& eye, SceneObject& hero);
 
     List<Ref<SceneObject>> sceneryInTheWay() const;
     /// Whether this collider, met on the way to the hero, is scenery that may be faded.
@@ -27,7 +27,6 @@ private:
     void addInTheWay(const Collider& collider, List<Ref<SceneObject>>& found) const;
     bool isRidden(SceneObject& piece) const;
     bool isHeld(const Collider& collider) const;
-    /// Who the hero is to the casts: a hero seen only as a point.
     std::vector<Vec3> sightPoints() const;
 
     const SceneObject& eye_;
