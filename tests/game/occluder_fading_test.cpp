@@ -118,9 +118,11 @@ TEST_F(OccluderFading, WhatTheHeroClingsToIsDecidedAgainInEveryFrame) {
 
 TEST_F(OccluderFading, AnEmptyMechIsFadedWhereItsLookHidesTheHeroOnFoot) {
     for (const char* camera : kEveryCamera) {
-        // Its trigger, by which it offers itself, reaches round the hero beside it.
+        // Its trigger, by which it offers itself, reaches round the hero beside it; and like it, no cast sees it.
         stageCamera(camera, R"(
 - name: Mech
+  tag: IS
+  layer: 2
   at: [50, 0, 0]
   components:
     CapsuleCollider: {trigger: true, radius: 3.2, height: 7}

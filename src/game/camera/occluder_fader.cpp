@@ -123,10 +123,17 @@ bool SightOfHero::isHeld(const Collider& collider) const {
 }
 
 bool SightOfHero::mayFade(const Collider& collider) const {
-    SceneObject& piece = collider.object();
+    return mayFade(collider.object()) && !isHeld(collider);
+}
+
+bool SightOfHero::mayFade(SceneObject& piece) const {
     if (piece.hasTag("Player") || &piece.root() == &heroRoot_ || isRidden(piece)) return false;
-    if (piece.name() == "Plane" || piece.name() == "Cube" || piece.hasTag("Ground")) return false;
-    return !isHeld(collider);
+    return piece.name() != "Plane" && piece.name() != "Cube" && !piece.hasTag("Ground");
+}
+
+bool SightOfHero::isSeenOnTheWay(const SceneObject& piece, const Vec3& to) const {
+    return std::ranges::any_of(looksOf(piece),
+                               [&](const Ref<Renderer>& look) { return crosses(shapeOf(*look), eye_.position(), to); });
 }
 
 List<Ref<SceneObject>> SightOfHero::sceneryInTheWay() const {
@@ -134,14 +141,18 @@ List<Ref<SceneObject>> SightOfHero::sceneryInTheWay() const {
     const Vec3 eye = eye_.position();
     debugDrawing().color = kRed;
     debugDrawing().line(hero_, eye);
-    for (const Vec3& to : sightPoints()) {
+    const std::vector<Vec3> points = sightPoints();
+    for (const Vec3& to : points) {
         for (const Hit& hit : castRayThrough(eye, to - eye, distance(eye, to))) {
             // A trigger is no shape of its own: what counts is whether the line passes through what shows of it.
-            const bool isSeen =
-                !hit.collider->isTrigger() || std::ranges::any_of(looksOf(*hit.object), [&](const Ref<Renderer>& look) {
-                    return crosses(look->bounds(), eye, to);
-                });
-            if (isSeen) addInTheWay(*hit.collider, found);
+            if (!hit.collider->isTrigger() || isSeenOnTheWay(*hit.object, to)) addInTheWay(*hit.collider, found);
+        }
+    }
+    // No cast sees the mech that waits to be boarded, and so its look is what counts.
+    for (const Ref<SceneObject>& mech : findAllTagged("IS")) {
+        if (found.contains(mech) || !mayFade(*mech)) continue;
+        if (std::ranges::any_of(points, [&](const Vec3& to) { return isSeenOnTheWay(*mech, to); })) {
+            found.push_back(mech);
         }
     }
     if (shape_.empty()) return found;

@@ -25,6 +25,9 @@ private:
     /// Whether it is scenery that stands about in the street, such as a tree or a lamp.
     bool crowds(const Collider& collider) const;
     void addInTheWay(const Collider& collider, List<Ref<SceneObject>>& found) const;
+    bool mayFade(SceneObject& piece) const;
+    /// Whether the sight line from the eye to that point passes through what shows of the piece.
+    bool isSeenOnTheWay(const SceneObject& piece, const Vec3& to) const;
     bool isRidden(SceneObject& piece) const;
     bool isHeld(const Collider& collider) const;
     std::vector<Vec3> sightPoints() const;
