@@ -25,6 +25,10 @@ Bounds Figure::bounds() const {
     return reach_.transformed(body().matrix());
 }
 
+Bounds Figure::restBounds() const {
+    return rest_.transformed(body().matrix());
+}
+
 void Figure::draw(DrawList& list) const {
     const DrawnPose pose(animator_.orNull());
     for (const Limb& limb : limbs_) {
@@ -42,6 +46,7 @@ void Figure::onCreate() {
         }
     }
     animator_ = object().findAbove<Animator>();
+    rest_ = rest;
     reach_ = rest.widened(kPoseMargin * std::max({rest.size().x, rest.size().y, rest.size().z}));
 }
 

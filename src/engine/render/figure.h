@@ -14,6 +14,8 @@ public:
     std::map<std::string, Asset<Model>> parts;  ///< By the joint's name. "Hand" also means "LeftHand" and "RightHand".
 
     Bounds bounds() const override;
+    /// In the world, as it stands at rest: without the room kept for its limbs to swing out.
+    Bounds restBounds() const;
     void draw(DrawList& list) const override;
 
     static void describe(Description<Figure>& d);
@@ -30,7 +32,8 @@ private:
 
     Ref<Animator> animator_;
     std::vector<Limb> limbs_;
-    Bounds reach_;  ///< In its body's space, with room for any pose.
+    Bounds rest_;   ///< In its body's space.
+    Bounds reach_;  ///< The same, with room for any pose.
 };
 
 }  // namespace engine

@@ -109,7 +109,24 @@ void CarHandOver::setSeated(bool isSeated) {
     } else {
         bringBack();
     }
+    carriesSmoke(isSeated);
     stepViewBack(isSeated);
+}
+
+void CarHandOver::carriesSmoke(bool isSeated) {
+    // Left behind in the world, the smoke of a damaged car would drift back through the view that follows it.
+    if (isSeated) {
+        for (const Ref<Particles> smoke : car->object().findAllBelow<Particles>(SceneObject::Search::All)) {
+            if (!smoke->looping || smoke->local) continue;
+            smoke->local = true;
+            smokeCarried_.push_back(smoke);
+        }
+        return;
+    }
+    for (const Ref<Particles> smoke : smokeCarried_) {
+        if (smoke) smoke->local = false;
+    }
+    smokeCarried_.clear();
 }
 
 void CarHandOver::stepViewBack(bool isSeated) {

@@ -49,6 +49,8 @@ private:
     Ref<TrafficCar> carInReach() const;
     void setSeated(bool isSeated);
     void stepViewBack(bool isSeated);
+    /// While it is driven, what the car gives off goes along with it.
+    void carriesSmoke(bool isSeated);
     /// Hides the hero's controls on foot, and the hero with all that it shows.
     void putAway();
     /// Shows again what putAway hid.
@@ -62,4 +64,5 @@ private:
     List<Ref<SceneObject>> controlsPutAway_;
     List<Ref<Renderer>> looksPutAway_;
     List<Ref<Particles>> trailsPutAway_;
+    List<Ref<Particles>> smokeCarried_;
 };
