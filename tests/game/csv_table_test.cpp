@@ -100,12 +100,19 @@ TEST_F(CsvTableTest, WithoutItsFileTheManagerWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "Save"));
 }
 
-TEST_F(CsvTableTest, ATableThatIsNotUtf8IsRefusedWithItsPlaceAndName) {
+TEST_F(CsvTableTest, AMalformedTableIsRefusedWithItsPlaceAndName) {
     options.contentFolder = options.dataFolder;
     restart();
-    ASSERT_FALSE(replaceFile(options.dataFolder / "Load/TestTable.csv", "ID,Name\n1,\xC1\xD6\xCF\xFE"));  // GBK
-    createObject("Tables").add<Modularity::DataManager>();
-    EXPECT_EQ(logged("Load/TestTable.csv:2: the table TestTable is not UTF-8 text"), 1);
+    const std::pair<const char*, const char*> cases[] = {
+        {"ID,Name\n1,\xC1\xD6\xCF\xFE", "Load/TestTable.csv:2: the table TestTable is not UTF-8 text"},  // GBK
+        {"ID,Name\n1,\"Ann\n2,Bob", "Load/TestTable.csv:2: A quote in the table TestTable is not closed"},
+        {"", "Load/TestTable.csv:1: The csv file is not csv table format."},
+    };
+    for (const auto& [text, error] : cases) {
+        ASSERT_FALSE(replaceFile(options.dataFolder / "Load/TestTable.csv", text));
+        createObject("Tables").add<Modularity::DataManager>();
+        EXPECT_EQ(logged(error), 1) << error;
+    }
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "Save"));
 }
 
