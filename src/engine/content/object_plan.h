@@ -38,7 +38,7 @@ public:
 /// Reads the object format of docs/content.md. Its plans point into it, so it must outlive them.
 class ObjectPlanner {
 public:
-    /// Far more than any scene needs (the city has about 4000), yet few enough to build in seconds. Content that
+    /// Far more than any scene needs (the city has about 4300), yet few enough to build in seconds. Content that
     /// multiplies past it is refused before it takes the memory.
     static constexpr std::size_t kMostObjects = 100'000;
 

@@ -10,10 +10,10 @@ std::atomic<bool> quitSignalled = false;
 struct sigaction previousOnInterrupt = {};
 struct sigaction previousOnTerminate = {};
 
-void noteQuit(int signal) {
+void noteQuit(int signal, siginfo_t* info, void* context) {
     quitSignalled.store(true, std::memory_order_relaxed);
     const struct sigaction& previous = signal == SIGINT ? previousOnInterrupt : previousOnTerminate;
-    if (previous.sa_handler == SIG_IGN) return;
+    if (previous.sa_flags & SA_SIGINFO) return previous.sa_sigaction(signal, info, context);
     if (previous.sa_handler != SIG_DFL) return previous.sa_handler(signal);
     // Nobody else was listening, so the signal ends the process as it would have.
     std::signal(signal, SIG_DFL);
@@ -28,10 +28,15 @@ bool quitRequested() {
 
 void watchQuitSignals() {
     struct sigaction watch = {};
-    watch.sa_handler = noteQuit;
+    watch.sa_sigaction = noteQuit;
+    watch.sa_flags = SA_SIGINFO;
     sigemptyset(&watch.sa_mask);
-    sigaction(SIGINT, &watch, &previousOnInterrupt);
-    sigaction(SIGTERM, &watch, &previousOnTerminate);
+    for (const auto& [signal, previous] : {std::pair{SIGINT, &previousOnInterrupt}, {SIGTERM, &previousOnTerminate}}) {
+        sigaction(signal, nullptr, previous);
+        // A signal that the process was started to ignore, as one in the background is SIGINT, asks for nothing.
+        const bool ignored = !(previous->sa_flags & SA_SIGINFO) && previous->sa_handler == SIG_IGN;
+        if (!ignored) sigaction(signal, &watch, nullptr);
+    }
 }
 
 }  // namespace engine
