@@ -8,6 +8,7 @@
 #include "app/input_events.h"
 #include "engine/base/log.h"
 #include "engine/platform/input.h"
+#include "engine/platform/quit_request.h"
 #include "engine/render/debug_drawing.h"
 #include "game/components.h"
 
@@ -49,6 +50,8 @@ private:
 Application::Application(const Options& options)
     : game_(options.game, registerGameComponents), display_({.title = "Korvane", .fullscreen = options.fullscreen}) {
     engine::debugDrawing().enabled = options.debugDraw;
+    // A long load asks for these itself, since it may take longer than a frame.
+    engine::watchQuitSignals();
     game_.open("Boot");
 }
 

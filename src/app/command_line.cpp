@@ -13,9 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A folder of content, even one that lacks a file: the load then names the file.
 bool holdsContent(const fs::path& folder) {
     std::error_code ignored;
-    return fs::exists(folder / "palette.yaml", ignored);
+    return fs::is_directory(folder / "scenes", ignored);
 }
 
 /// Beside the program or in a folder above it, else in the working directory.

@@ -1,4 +1,10 @@
+#include <fmt/format.h>
+
+#include <csignal>
+
+#include "engine/content/object_plan.h"
 #include "engine/content/scenes.h"
+#include "engine/platform/quit_request.h"
 #include "engine/scene/world.h"
 #include "support/game_test.h"
 
@@ -123,6 +129,46 @@ TEST_F(ContentRules, BrokenContentNamesItsPlaceAndLeavesTheSceneAlone) {
     EXPECT_THROW(scenes().load("Nowhere"), Fault);
     frames();
     EXPECT_TRUE(findNamed("Survivor"));
+}
+
+TEST_F(ContentRules, ContentThatMultipliesPastAnySceneIsRefusedWhereItMultiplies) {
+    // Nine levels of templates, each using the one below ten times.
+    content().define("level0", "name: Leaf");
+    for (int level = 1; level <= 9; ++level) {
+        const std::vector<std::string> uses(10, fmt::format("{{use: level{}}}", level - 1));
+        content().define(fmt::format("level{}", level), fmt::format("children: [{}]", fmt::join(uses, ", ")));
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {"{repeat: {count: 10000, step: [0, 0, 0]}, children: [{repeat: {count: 10000, step: [0, 0, 0]}}]}",
+         "scenes/Stage.yaml:2: repeat: this makes more than 100000 objects"},
+        {"{use: level9}",
+         "scenes/Stage.yaml:2: use: this makes more than 100000 objects, far more than a scene can "
+         "hold (through level9.yaml:1, level8.yaml:1, "},
+    };
+    for (const auto& [object, expected] : cases) {
+        try {
+            stage("- " + std::string(object));
+            ADD_FAILURE() << object << " was loaded";
+        } catch (const ContentError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(expected)) << error.what();
+        }
+    }
+}
+
+TEST_F(ContentRules, AQuitSignalEndsALoad) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto loadAfterSignal = [&] {
+        std::signal(SIGTERM, [](int) {});
+        watchQuitSignals();
+        std::raise(SIGTERM);
+        try {
+            stage("- {name: Heap, repeat: {count: 1000, step: [0, 0, 0]}}");
+        } catch (const LoadAbandoned&) {
+            std::_Exit(findNamed("Heap") ? 1 : 0);
+        }
+        std::_Exit(1);
+    };
+    EXPECT_EXIT(loadAfterSignal(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ public:
         ASSERT_FALSE(replaceFile(folder() / file, text.replace(at, from.size(), to)));
     }
 
+    void remove(const std::string& file) const { std::filesystem::remove(folder() / file); }
+
     /// What the script printed, or else its error without the script's name.
     std::string play(const std::string& script) const {
         const std::filesystem::path file = folder_ / "script.play";
@@ -46,20 +48,35 @@ private:
     std::filesystem::path folder_;
 };
 
-TEST(BrokenContent, WithoutABootSceneOrAMenuTheRunEndsWithTheFileAndLine) {
+TEST(BrokenContent, WithoutABootSceneOrAMenuTheRunEndsWithOneErrorThatNamesTheFileAndLine) {
     struct Case {
-        std::string file, from, to, error;
+        std::string file, from, to;  ///< An empty `from` removes the file.
+        std::string error;
     };
     const Case cases[] = {
-        {"scenes/Boot.yaml", "objects:", "broken: [1, 2\nobjects:", ":1: scenes/Boot.yaml:3: "},
-        {"scenes/ManueScene.yaml", "objects:", "broken: [1, 2\nobjects:", ":1: scenes/ManueScene.yaml:3: "},
-        {"scenes/menu/main_menu.yaml", "title: Free Roam", "title: Caf\xe9", ":1: scenes/menu/main_menu.yaml:41: "},
+        {"scenes/Boot.yaml", "objects:", "broken: [1, 2\nobjects:", "scenes/Boot.yaml:3: "},
+        {"scenes/ManueScene.yaml", "objects:", "broken: [1, 2\nobjects:", "scenes/ManueScene.yaml:3: "},
+        {"scenes/menu/main_menu.yaml", "title: Free Roam", "title: Caf\xe9", "scenes/menu/main_menu.yaml:41: "},
+        // A parameter's mistake shows where the template uses it, and where it was given.
+        {"scenes/menu/main_menu.yaml", "icon: calendar", "icon: calendr",
+         "templates/ui/icon.yaml:6: sprite: there is no readable file \"sprites/icons/calendr.svg\" in {} "
+         "(icon: calendr, given at scenes/menu/main_menu.yaml:51)"},
+        {"sprites/icons/calendar.svg", "<rect", "<!-- Caf\xe9 --><rect",
+         "templates/ui/icon.yaml:6: sprite: sprites/icons/calendar.svg:2: expected UTF-8 text"},
+        // Nothing runs without the configuration, and each thing that needs it does not say so again.
+        {"manager.yaml", "", "", "there is no readable file \"manager.yaml\" in {}"},
+        {"sounds/click.yaml", "", "", "manager.yaml:93: audioClip: there is no readable file \"sounds/click.yaml\""},
     };
     for (const Case& c : cases) {
         const DamagedContent content;
-        content.change(c.file, c.from, c.to);
+        if (c.from.empty()) {
+            content.remove(c.file);
+        } else {
+            content.change(c.file, c.from, c.to);
+        }
         const std::string outcome = content.play("until scene == ManueScene within 10");
-        EXPECT_TRUE(outcome.starts_with(c.error)) << outcome;
+        EXPECT_TRUE(outcome.starts_with(":1: " + fmt::format(fmt::runtime(c.error), content.folder().string())))
+            << outcome;
     }
 }
 

@@ -78,17 +78,36 @@ TEST_F(CsvTableTest, TheShippedTableIsCopiedAndEditedRowByRow) {
 TEST_F(CsvTableTest, TheShippedTableGoesThroughTheTestSequence) {
     options.verbose = true;  // for the table that the sequence prints first
     restart();
-    auto& manager = createObject("Tables").add<Modularity::DataManager>();
-    manager.Test();
+    auto& tested = createObject("Tables").add<Modularity::DataManager>();
+    tested.Test();
     EXPECT_EQ(logged("姓名: 林晓.  年龄: 23.  性别: 女.  \n姓名: 陈默.  年龄: 31.  性别: 男.  \n"
                      "姓名: 王芳.  年龄: 27.  性别: 女.  \n"),
               1);
     // Each edit found its row (1003, 1001 and 1002) and the test row was taken.
     for (const char* refusal : {"not include", "设置失败"}) EXPECT_EQ(logged(refusal), 0) << refusal;
     // Emptied in the end, and saved so once disabled.
-    EXPECT_EQ(saved(), manager.svc);
-    manager.setEnabled(false);
+    EXPECT_EQ(saved(), tested.svc);
+    tested.setEnabled(false);
     EXPECT_EQ(saved(), "编号,姓名,年龄,性别");
+
+    // The end hides what the edits before it did, so here they are one by one, each seen where it happens.
+    auto& manager = createObject("Tables").add<Modularity::DataManager>();
+    const auto ages = [&] {
+        std::string all;
+        for (const char* id : {"1001", "1002", "1003", "1005"}) all += manager.GetItemTableInfo(id, "年龄") + ";";
+        return all;
+    };
+    ASSERT_EQ(ages(), "23;31;27;;");
+    manager.SetItemTableInfo("1003", "年龄", "10000");
+    EXPECT_EQ(ages(), "23;31;10000;;");
+    manager.AddItemTableInfo();
+    EXPECT_EQ(ages(), "23;31;10000;250;");
+    manager.DeleteItemTableInfo("1001");
+    EXPECT_EQ(ages(), ";31;10000;250;");
+    manager.DeleteItemTableInfo("1002");
+    EXPECT_EQ(ages(), ";;10000;250;");
+    manager.DeleteAllTableInfo();
+    EXPECT_EQ(ages(), ";;;;");
 }
 
 TEST_F(CsvTableTest, WithoutItsFileTheManagerWritesNothing) {
@@ -100,12 +119,19 @@ TEST_F(CsvTableTest, WithoutItsFileTheManagerWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "Save"));
 }
 
-TEST_F(CsvTableTest, ATableThatIsNotUtf8IsRefusedWithItsPlaceAndName) {
+TEST_F(CsvTableTest, AMalformedTableIsRefusedWithItsPlaceAndName) {
     options.contentFolder = options.dataFolder;
     restart();
-    ASSERT_FALSE(replaceFile(options.dataFolder / "Load/TestTable.csv", "ID,Name\n1,\xC1\xD6\xCF\xFE"));  // GBK
-    createObject("Tables").add<Modularity::DataManager>();
-    EXPECT_EQ(logged("Load/TestTable.csv:2: the table TestTable is not UTF-8 text"), 1);
+    const std::pair<const char*, const char*> cases[] = {
+        {"ID,Name\n1,\xC1\xD6\xCF\xFE", "Load/TestTable.csv:2: the table TestTable is not UTF-8 text"},  // GBK
+        {"ID,Name\n1,\"Ann\n2,Bob", "Load/TestTable.csv:2: A quote in the table TestTable is not closed"},
+        {"", "Load/TestTable.csv:1: The csv file is not csv table format."},
+    };
+    for (const auto& [text, error] : cases) {
+        ASSERT_FALSE(replaceFile(options.dataFolder / "Load/TestTable.csv", text));
+        createObject("Tables").add<Modularity::DataManager>();
+        EXPECT_EQ(logged(error), 1) << error;
+    }
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "Save"));
 }
 

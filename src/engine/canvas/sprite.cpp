@@ -1,5 +1,7 @@
 #include "engine/canvas/sprite.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/text.h"
 #include "engine/content/content.h"
 
@@ -23,6 +25,8 @@ std::optional<float> rootAttribute(std::string_view svg, const std::string& name
 std::shared_ptr<Sprite> Sprite::load(const std::string& path) {
     auto sprite = std::make_shared<Sprite>();
     sprite->svg = content().readBytes(path + ".svg");
+    // The rasteriser would take other bytes, and draw something other than what was meant.
+    if (const auto line = lineNotInUtf8(sprite->svg)) fault(fmt::format("{}.svg:{}: expected UTF-8 text", path, *line));
     sprite->size = {rootAttribute(sprite->svg, "width").value_or(0), rootAttribute(sprite->svg, "height").value_or(0)};
     if (sprite->size.x <= 0 || sprite->size.y <= 0) fault(path + ".svg: expected <svg> with a plain width and height");
     const Vec2 border(rootAttribute(sprite->svg, "data-border").value_or(0));

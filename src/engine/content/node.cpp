@@ -67,9 +67,13 @@ Node Node::parse(const std::string& yaml, const std::string& file) {
     }
 }
 
+std::string Node::place() const {
+    return fmt::format("{}:{}", file_ ? *file_ : "?", line_);
+}
+
 void Node::reject(const std::string& problem) const {
-    throw ContentError(
-        fmt::format("{}:{}: {}{}", file_ ? *file_ : "?", line_, key_.empty() ? "" : key_ + ": ", problem));
+    throw ContentError(fmt::format("{}: {}{}{}", place(), key_.empty() ? "" : key_ + ": ", problem,
+                                   given_ ? fmt::format(" ({})", *given_) : ""));
 }
 
 const std::string& Node::text() const {
@@ -167,9 +171,18 @@ void Node::substitute(const Node& arguments) {
         const std::string name = text_.substr(open + 2, close - open - 2);
         const Node* argument = arguments.find(name);
         if (!argument) reject(fmt::format("there is no parameter \"{}\"", name));
+        noteGiven(name, *argument);
         text_.replace(open, close - open + 1, argument->text());
         open += argument->text().size();
     }
+}
+
+void Node::noteGiven(const std::string& name, const Node& argument) {
+    if (argument.file_ == file_ && !argument.given_) return;
+    const std::string given = argument.given_
+                                  ? *argument.given_
+                                  : fmt::format("{}: {}, given at {}", name, argument.text(), argument.place());
+    given_ = std::make_shared<const std::string>(given_ ? *given_ + "; " + given : given);
 }
 
 std::string Node::fingerprint() const {

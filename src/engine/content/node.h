@@ -54,12 +54,15 @@ public:
     /// A short text that is the same for nodes that say the same.
     std::string fingerprint() const;
 
+    /// "file:line".
+    std::string place() const;
     [[noreturn]] void reject(const std::string& problem) const;
 
 private:
     friend class NodeReader;
 
     void substitute(const Node& arguments);
+    void noteGiven(const std::string& name, const Node& argument);
     void spell(std::string& into) const;
 
     Kind kind_ = Kind::Nothing;
@@ -68,6 +71,8 @@ private:
     std::string key_;
     std::string text_;
     std::vector<Node> children_;
+    /// Where the parameters that were put into this text came from, since its own place is in the template.
+    std::shared_ptr<const std::string> given_;
 };
 
 }  // namespace engine

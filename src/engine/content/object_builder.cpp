@@ -1,17 +1,29 @@
 #include "engine/content/object_builder.h"
 
+#include "engine/platform/quit_request.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 
 ObjectBuilder::ObjectBuilder(std::vector<ObjectPlan> plans) : plans_(std::move(plans)) {
-    for (const ObjectPlan& plan : plans_) roots_.push_back(&make(plan, nullptr));
+    for (const ObjectPlan& plan : plans_) {
+        if (quitRequested()) {
+            releaseRoots();
+            throw LoadAbandoned();
+        }
+        roots_.push_back(&make(plan, nullptr));
+    }
 }
 
 ObjectBuilder::~ObjectBuilder() {
+    releaseRoots();
+}
+
+void ObjectBuilder::releaseRoots() {
     for (const Ref<SceneObject>& root : roots_) {
         if (root) service<World>().release(*root);
     }
+    roots_.clear();
 }
 
 std::vector<SceneObject*> ObjectBuilder::roots() const {
@@ -44,6 +56,7 @@ SceneObject& ObjectBuilder::make(const ObjectPlan& plan, SceneObject* parent) {
 void ObjectBuilder::loadFields() {
     const std::vector<SceneObject*> tops = roots();
     for (const auto& [component, plan] : components_) {
+        if (quitRequested()) throw LoadAbandoned();
         const LoadContext context{&component->object(), tops};
         for (const Node* field : plan->fields) plan->type->loadField(component, *field, context);
     }

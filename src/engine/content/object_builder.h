@@ -20,6 +20,7 @@ public:
 
 private:
     std::vector<SceneObject*> roots() const;
+    void releaseRoots();
     SceneObject& make(const ObjectPlan& plan, SceneObject* parent);
 
     std::vector<ObjectPlan> plans_;

@@ -1,8 +1,9 @@
 #include "engine/content/object_plan.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/content/registry.h"
+#include "engine/platform/quit_request.h"
 
 namespace engine {
 namespace {
@@ -67,6 +68,12 @@ Found findPlan(std::vector<ObjectPlan>& plans, std::size_t count, std::string_vi
     return {};
 }
 
+std::size_t sizeOf(const ObjectPlan& plan) {
+    std::size_t size = 1;
+    for (const ObjectPlan& child : plan.children) size += sizeOf(child);
+    return size;
+}
+
 }  // namespace
 
 ObjectPlan ObjectPlanner::planTemplate(const std::string& path) {
@@ -84,6 +91,7 @@ std::vector<ObjectPlan> ObjectPlanner::planObjects(const Node& list) {
 const Node& ObjectPlanner::open(const std::string& path, const Node& user, const Node* arguments) {
     if (openFiles_.contains(path)) user.reject(fmt::format("\"{}\" includes itself", path));
     openFiles_.push_back(path);
+    uses_.push_back(&user);
 
     const Node* document = nullptr;
     detail::loadFor(user, [&] { document = &content().document(path); });
@@ -171,20 +179,39 @@ void ObjectPlanner::add(const Node& entry, std::vector<ObjectPlan>& into) {
     } else {
         if (const Node* arguments = entry.find("with"); arguments && !entry.find("use"))
             checkArguments(*arguments, nullptr);
+        count(1, entry);
         apply(entry, into.emplace_back());
     }
 
     const Node* repeat = entry.find("repeat");
     if (!repeat) return;
     repeat->allowOnly({"count", "step"});
-    const int count = repeat->at("count").whole();
-    if (count < 1 || count > kMostRepeats) repeat->reject(fmt::format("expected a count from 1 to {}", kMostRepeats));
+    const int copies = repeat->at("count").whole();
+    if (copies < 1 || copies > kMostRepeats) repeat->reject(fmt::format("expected a count from 1 to {}", kMostRepeats));
     const Vec3 step = readValue<Vec3>(repeat->at("step"));
     const std::size_t end = into.size();
-    for (int copy = 1; copy < count; ++copy) {
+    std::size_t copied = 0;
+    for (std::size_t i = first; i < end; ++i) copied += sizeOf(into[i]);
+    count(copied * (copies - 1), *repeat);
+    for (int copy = 1; copy < copies; ++copy) {
         for (std::size_t i = first; i < end; ++i)
             into.emplace_back(ObjectPlan(into[i])).at += step * static_cast<float>(copy);
     }
+}
+
+void ObjectPlanner::count(std::size_t objects, const Node& where) {
+    if (quitRequested()) throw LoadAbandoned();
+    planned_ += objects;
+    if (planned_ <= kMostObjects) return;
+
+    // Every use of a file that is still open multiplies what it holds. The first of them is in the file loaded.
+    const std::string problem =
+        fmt::format("this makes more than {} objects, far more than a scene can hold", kMostObjects);
+    if (uses_.empty()) where.reject(problem);
+    List<std::string> through;
+    for (std::size_t i = 1; i < uses_.size(); ++i) through.push_back(uses_[i]->place());
+    through.push_back(where.place());
+    uses_.front()->reject(fmt::format("{} (through {})", problem, fmt::join(through, ", ")));
 }
 
 void ObjectPlanner::addIncluded(const Node& entry, std::vector<ObjectPlan>& into) {
@@ -200,6 +227,7 @@ void ObjectPlanner::addIncluded(const Node& entry, std::vector<ObjectPlan>& into
 
 void ObjectPlanner::addPlacements(const Node& entry, std::vector<ObjectPlan>& into) {
     for (const Node& placement : entry.at("place").items()) {
+        count(1, placement);
         ObjectPlan& plan = into.emplace_back();
         apply(entry, plan, placement.isMap() ? placement.find("with") : nullptr);
         if (placement.isMap()) {

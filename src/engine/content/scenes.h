@@ -49,9 +49,11 @@ public:
     /// Changes to that scene at the end of this frame.
     void load(const std::string& name) { beginLoad(name)->allowSwitch(); }
 
-    /// Ends the run, which cannot go on without the scene whose load failed with `error`: the frame's last step
-    /// throws it, so that whoever runs the game stops as for a broken first scene.
-    void giveUp(std::exception_ptr error) { givenUp_ = std::move(error); }
+    /// Ends the run, which cannot go on without what failed with `error`, such as a scene: the frame's last step
+    /// throws it, so that whoever runs the game stops as for a broken first scene. The first reason is the one told.
+    void giveUp(std::exception_ptr error) {
+        if (!givenUp_) givenUp_ = std::move(error);
+    }
 
     /// The frame's last step.
     void switchIfAllowed();

@@ -61,6 +61,7 @@ void Component::cancelDelayedCalls() {
 }
 
 void reportFault(const Entity& culprit, const std::exception& error) {
+    if (dynamic_cast<const RunEnding*>(&error)) return;
     service<Log>().write(Log::Level::Fault, fmt::format("{}: {}", culprit.label(), error.what()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/canvas/sprite.h"
+#include "engine/content/scenes.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
 #include "game/core/save_string.h"
@@ -25,7 +26,13 @@ bool hasSoundStory(const ManagerVars& vars) {
 ManagerVars& ManagerVars::GetManagerVars() {
     const std::string path = lowerCase("Manager");
     const auto load = [&] { return std::make_shared<ManagerVars>(readValue<ManagerVars>(content().document(path))); };
-    return *static_cast<ManagerVars*>(content().keep(typeid(ManagerVars), path, load).first);
+    try {
+        return *static_cast<ManagerVars*>(content().keep(typeid(ManagerVars), path, load).first);
+    } catch (const std::exception& error) {
+        // Nothing goes on without the configuration, so the run ends with this reason alone, at the end of the frame.
+        scenes().giveUp(std::current_exception());
+        throw RunEnding(error.what());
+    }
 }
 
 void ManagerVars::describe(Description<ManagerVars>& d) {

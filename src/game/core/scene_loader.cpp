@@ -5,6 +5,7 @@
 #include "engine/canvas/slider.h"
 #include "engine/content/content.h"
 #include "engine/content/scenes.h"
+#include "engine/platform/quit_request.h"
 #include "game/core/game_manager.h"
 
 namespace BaseMonoManager::LOAD {
@@ -63,7 +64,11 @@ Routine KorvaneLoadScene::LoadingScene(std::string targetScence) {
         targetProgress = truncateToInt(load->progress() * 100);
         co_await LoadProgress();
         co_await nextFrame();
-        if (const std::exception_ptr broken = brokenStep(*load)) co_return refuse(targetScence, broken);
+        if (const std::exception_ptr broken = brokenStep(*load)) {
+            // The load gave way to a quit, which comes at the end of the frame.
+            if (quitRequested()) co_return;
+            co_return refuse(targetScence, broken);
+        }
     }
     targetProgress = 100;
     co_await LoadProgress();

@@ -21,6 +21,18 @@ std::optional<CSVDataObject> parseRow(std::string_view line, const List<std::str
     return CSVDataObject(std::string(trimmed(fields[0])), std::move(attributes), header);
 }
 
+/// The format has no quoting, so a quote that opens and never closes is a mistake: what it seems to hold together would
+/// be split, or taken with the quote.
+bool hasOpenQuote(std::string_view line) {
+    return std::ranges::any_of(split(line, ','),
+                               [](const std::string& field) { return std::ranges::count(field, '"') % 2 == 1; });
+}
+
+/// "file:line: ", for an error.
+std::string placeIn(std::string_view file, int line) {
+    return file.empty() ? "" : fmt::format("{}:{}: ", file, line);
+}
+
 /// A field is trimmed together with its comma, so it loses only its leading white space.
 void appendField(std::string& text, const std::string& field) {
     text += trimmed(field + ",");
@@ -28,11 +40,17 @@ void appendField(std::string& text, const std::string& field) {
 
 }  // namespace
 
-std::optional<CSVTable> CSVTable::CreateTable(std::string tableName, std::string tableContent) {
+std::optional<CSVTable> CSVTable::CreateTable(std::string tableName, std::string tableContent, std::string_view file) {
     std::erase(tableContent, '\r');
     const List<std::string> lines = split(tableContent, '\n');
     if (lines.count() < 2) {
-        logError("The csv file is not csv table format.");
+        logError("{}The csv file is not csv table format.", placeIn(file, 1));
+        return std::nullopt;
+    }
+    for (int i = 0; i < lines.count(); ++i) {
+        if (!hasOpenQuote(lines[i])) continue;
+        logError("{}A quote in the table {} is not closed; the format has no quoting.", placeIn(file, i + 1),
+                 tableName);
         return std::nullopt;
     }
 
@@ -40,7 +58,7 @@ std::optional<CSVTable> CSVTable::CreateTable(std::string tableName, std::string
     for (int i = 1; i < lines.count(); ++i) {
         const std::optional<CSVDataObject> row = parseRow(lines[i], table._atrributeKeys);
         if (!row) {
-            logError("Line {} of the table {} does not fit its header.", i + 1, table._name);
+            logError("{}Line {} of the table {} does not fit its header.", placeIn(file, i + 1), i + 1, table._name);
             return std::nullopt;
         }
         table.AddDataObject(row->ID(), *row);

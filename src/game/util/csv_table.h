@@ -7,8 +7,10 @@
 /// Comma-separated text as a table, keyed by its first column. What it refuses, it logs as an error.
 class CSVTable {
 public:
-    /// Line 0 is the header; every other line is a row, even an empty one. Nothing when the text is malformed.
-    static std::optional<CSVTable> CreateTable(std::string tableName, std::string tableContent);
+    /// Line 0 is the header; every other line is a row, even an empty one. Nothing when the text is malformed; the
+    /// error then names the line of `file`, if there is one.
+    static std::optional<CSVTable> CreateTable(std::string tableName, std::string tableContent,
+                                               std::string_view file = {});
 
     CSVTable(std::string tableName, List<std::string> attributeKeys);
 

@@ -91,7 +91,7 @@ void DataManager::Load() {
     }
     logDebug("       ~~~~~~~~~         {}", text);
 
-    _table = CSVTable::CreateTable(_fileName, text);
+    _table = CSVTable::CreateTable(_fileName, text, file);
     if (!_table) return;
     svc = _table->GetContent();
     logDebug("获取到数据{}", svc);
