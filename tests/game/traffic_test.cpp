@@ -96,6 +96,13 @@ TEST_F(Traffic, ACarStopsShortOfACarLeftAcrossAnyPartOfItsLane) {
     }
 }
 
+// As one that is pushed, or driven, into its front does: its sensor starts inside it.
+TEST_F(Traffic, ACarStaysBehindACarThatAlreadyReachesIntoItsFront) {
+    musterTaxi("- {name: Blocker, tag: Car, at: [10, 1, 12.7], components: {BoxCollider: {}}}");
+    seconds(3);
+    EXPECT_NEAR(named("Taxi").position().z, 10, 0.1f);
+}
+
 TEST_F(Traffic, ADrivenCarRunsOverPedestriansButNotSoldiers) {
     musterTaxi(R"(
 - {use: templates/units/pedestrian, at: [10, 0, 18], components: &still {Modularity.GroundPosMove: {moveDirGroup: ^Road, moveSpeed: 0}}}
@@ -159,14 +166,14 @@ TEST_F(Traffic, KeysWorkTheLights) {
     EXPECT_FALSE(runUntil([] { return isLit("Right") || isLit("Left"); }, 1));
 }
 
-/// The shipped city as the swinger, who stands wherever a test puts her.
+/// The shipped city as a hero who stands wherever a test puts it.
 class CityTraffic : public GameTest {
 protected:
-    void enterCity(std::uint64_t seed, const Vec3& heroSpot) {
+    void enterCity(std::uint64_t seed, const std::string& hero, const Vec3& heroSpot) {
         options.seed = seed;
         restart();
         scenes().keys["world"] = "city";
-        scenes().keys["hero"] = "swinger";
+        scenes().keys["hero"] = hero;
         game->open("GameScene");
         // The story sets the hero at the start in the first moments.
         seconds(1);
@@ -215,20 +222,29 @@ private:
 };
 
 // Cars queue behind a hero who stands in a lane and come in at waypoints that cars wait at or pass; a minute of it.
+// With the flyer in the lane, a car comes in just behind one that waits there, facing away from it, and must wait too
+// instead of turning into it.
 TEST_F(CityTraffic, NoTwoCarsEverStandInsideEachOther) {
-    const Vec3 spots[] = {{-3.5f, 0, 44}, {-4.6f, 0, 30}, {-9, 0, 20}};
+    struct Run {
+        std::uint64_t seed;
+        const char* hero;
+        Vec3 spot;
+    };
+    std::vector<Run> runs{{4, "flyer", {-3.5f, 0, 44}}};
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-        for (const Vec3& spot : spots) {
-            enterCity(seed, spot);
-            std::pair<std::string, float> deepest{"", 0};
-            for (int frame = 0; frame < 75 * 60; ++frame) {
-                frames();
-                const auto now = deepestOverlap();
-                if (now.second > deepest.second) deepest = now;
-            }
-            EXPECT_LT(deepest.second, 0.05f)
-                << "seed " << seed << ", hero at " << spot.x << ", " << spot.z << ": " << deepest.first;
+        for (const Vec3& spot : {Vec3(-3.5f, 0, 44), Vec3(-4.6f, 0, 30), Vec3(-9, 0, 20)})
+            runs.push_back({seed, "swinger", spot});
+    }
+    for (const auto& [seed, hero, spot] : runs) {
+        enterCity(seed, hero, spot);
+        std::pair<std::string, float> deepest{"", 0};
+        for (int frame = 0; frame < 75 * 60; ++frame) {
+            frames();
+            const auto now = deepestOverlap();
+            if (now.second > deepest.second) deepest = now;
         }
+        EXPECT_LT(deepest.second, 0.05f) << "seed " << seed << ", " << hero << " at " << spot.x << ", " << spot.z
+                                         << ": " << deepest.first;
     }
 }
 

@@ -53,11 +53,17 @@ void TrafficCar::onPhysicsStep() {
 }
 
 void TrafficCar::lookAhead() {
-    // Across the whole front, since a car that the player left may stand anywhere across the lane.
+    // Across the whole front, since a car that the player left may stand anywhere across the lane. The way that it
+    // moves can differ from the way that it faces while it turns into its lane or is steered round something.
     const SceneObject& sensor = object().child("Forward");
-    const Vec3 aside = sensor.right() * kSensorHalfWidth;
-    const std::optional<Hit> hit = castCapsule(sensor.position() - aside, sensor.position() + aside, kSensorRadius,
-                                               sensor.forward(), kSensorReach);
+    const Vec3 moving = flat(agent().velocity());
+    const Vec3 heading = moving != Vec3(0) ? normalized(moving) : sensor.forward();
+    // From its middle, whose cast skips only the car itself: whatever already reaches into its front is seen too.
+    const Vec3 middle = object().position() + kUp * dot(sensor.position() - object().position(), kUp);
+    const float front = dot(sensor.position() - object().position(), sensor.forward());
+    const Vec3 aside = cross(kUp, heading) * kSensorHalfWidth;
+    const std::optional<Hit> hit =
+        castCapsule(middle - aside, middle + aside, kSensorRadius, heading, front + kSensorReach);
     if (!hit) {
         cruise();
     } else if (hit->object->hasTag("Car") || hit->object->hasTag("Player")) {
