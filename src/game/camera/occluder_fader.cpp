@@ -131,9 +131,16 @@ bool SightOfHero::mayFade(SceneObject& piece) const {
     return piece.name() != "Plane" && piece.name() != "Cube" && !piece.hasTag("Ground");
 }
 
-bool SightOfHero::isSeenOnTheWay(const SceneObject& piece, const Vec3& to) const {
-    return std::ranges::any_of(looksOf(piece),
-                               [&](const Ref<Renderer>& look) { return crosses(shapeOf(*look), eye_.position(), to); });
+bool SightOfHero::isSeenOnTheWay(const SceneObject& piece, std::span<const Vec3> to) const {
+    // A figure has many looks: each is taken once, and only where a line passes through the box round all of them.
+    std::vector<Bounds> shapes;
+    Bounds whole;
+    for (const Ref<Renderer>& look : looksOf(piece)) whole.include(shapes.emplace_back(shapeOf(*look)));
+    const Vec3 eye = eye_.position();
+    return std::ranges::any_of(to, [&](const Vec3& point) {
+        return !whole.empty() && crosses(whole, eye, point) &&
+               std::ranges::any_of(shapes, [&](const Bounds& shape) { return crosses(shape, eye, point); });
+    });
 }
 
 List<Ref<SceneObject>> SightOfHero::sceneryInTheWay() const {
@@ -145,15 +152,13 @@ List<Ref<SceneObject>> SightOfHero::sceneryInTheWay() const {
     for (const Vec3& to : points) {
         for (const Hit& hit : castRayThrough(eye, to - eye, distance(eye, to))) {
             // A trigger is no shape of its own: what counts is whether the line passes through what shows of it.
-            if (!hit.collider->isTrigger() || isSeenOnTheWay(*hit.object, to)) addInTheWay(*hit.collider, found);
+            if (!hit.collider->isTrigger() || isSeenOnTheWay(*hit.object, {&to, 1})) addInTheWay(*hit.collider, found);
         }
     }
     // No cast sees the mech that waits to be boarded, and so its look is what counts.
     for (const Ref<SceneObject>& mech : findAllTagged("IS")) {
         if (found.contains(mech) || !mayFade(*mech)) continue;
-        if (std::ranges::any_of(points, [&](const Vec3& to) { return isSeenOnTheWay(*mech, to); })) {
-            found.push_back(mech);
-        }
+        if (isSeenOnTheWay(*mech, points)) found.push_back(mech);
     }
     if (shape_.empty()) return found;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/math/bounds.h"
 #include "engine/render/material.h"
 #include "game/prelude.h"
@@ -26,8 +28,8 @@ private:
     bool crowds(const Collider& collider) const;
     void addInTheWay(const Collider& collider, List<Ref<SceneObject>>& found) const;
     bool mayFade(SceneObject& piece) const;
-    /// Whether the sight line from the eye to that point passes through what shows of the piece.
-    bool isSeenOnTheWay(const SceneObject& piece, const Vec3& to) const;
+    /// Whether a sight line from the eye to any of these points passes through what shows of the piece.
+    bool isSeenOnTheWay(const SceneObject& piece, std::span<const Vec3> to) const;
     bool isRidden(SceneObject& piece) const;
     bool isHeld(const Collider& collider) const;
     std::vector<Vec3> sightPoints() const;
