@@ -80,13 +80,22 @@ TEST(BrokenContent, WithoutABootSceneOrAMenuTheRunEndsWithOneErrorThatNamesTheFi
     }
 }
 
+/// Survival's camp names a template that is not there, so the mode cannot be loaded.
+void breakTheCamp(const DamagedContent& content) {
+    content.change("scenes/survival/camp.yaml", "templates/survival/wall\n", "templates/survival/mall\n");
+}
+
+/// From the boot screen to Survival's card and its Play, as a player asks for the mode.
+constexpr std::string_view kAskForTheCamp = R"(
+    include tests/play/enter/menu.play
+    press ManuePanel.OnSurvivalGameClick
+    press ChooseRolePanel.OnPlayClick
+)";
+
 TEST(BrokenContent, AModeThatCannotBeLoadedIsExplainedAndTheMenuGoesOn) {
     const DamagedContent content;
-    content.change("scenes/survival/camp.yaml", "templates/survival/wall\n", "templates/survival/mall\n");
-    EXPECT_EQ(content.play(R"(
-        include tests/play/enter/menu.play
-        press ManuePanel.OnSurvivalGameClick
-        press ChooseRolePanel.OnPlayClick
+    breakTheCamp(content);
+    EXPECT_EQ(content.play(std::string(kAskForTheCamp) + R"(
         if active(UserStrengthInGame) == true
             press ChooseRolePanel.OnNoClick
         end
@@ -113,11 +122,8 @@ TEST(BrokenContent, AModeThatCannotBeLoadedIsExplainedAndTheMenuGoesOn) {
 
 TEST(BrokenContent, AnOfferedSuitIsStillOnOfferWhenTheGameCouldNotBeLoaded) {
     const DamagedContent content;
-    content.change("scenes/survival/camp.yaml", "templates/survival/wall\n", "templates/survival/mall\n");
-    EXPECT_EQ(content.play(R"(
-        include tests/play/enter/menu.play
-        press ManuePanel.OnSurvivalGameClick
-        press ChooseRolePanel.OnPlayClick
+    breakTheCamp(content);
+    EXPECT_EQ(content.play(std::string(kAskForTheCamp) + R"(
         expect active(UserStrengthInGame) == true
         expect active(Warden) == true
         press ChooseRolePanel.OnNoClick
